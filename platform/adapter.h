@@ -1,0 +1,91 @@
+// The emulated display adapter: colour text memory, the 640 x 480 graphics screen, the hardware
+// cursor and the video mode. Everything that draws goes through here; nothing outside its arrays is
+// ever touched: writes past the end of text memory are dropped, reads there give 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace platform {
+
+struct Cursor {
+  int row = 1;  // 1-based; 1..25 in text mode, 1..30 in graphics mode
+  int col = 1;  // 1..80
+  bool visible = true;
+};
+
+class Adapter {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+  static constexpr int kPageCells = kColumns * kRows;
+  static constexpr int kTextCells = 16 * 1024;  // 32 KiB of text memory; page 0 is visible
+  static constexpr int kGraphicsWidth = 640;
+  static constexpr int kGraphicsHeight = 480;
+  static constexpr int kGraphicsRows = 30;  // text rows of 8 x 16 cells in graphics mode
+  static constexpr std::uint16_t kBlankCell = 0x0720;  // blank, light grey on black
+
+  Adapter();
+
+  // Text memory, addressed by cell index ((row - 1) * 80 + col - 1 for page 0).
+  std::uint16_t cell(int index) const {
+    return index >= 0 && index < kTextCells ? text_[static_cast<std::size_t>(index)] : 0;
+  }
+  void set_cell(int index, std::uint16_t value) {
+    if (index >= 0 && index < kTextCells) {
+      text_[static_cast<std::size_t>(index)] = value;
+      ++generation_;
+    }
+  }
+  std::span<const std::uint16_t, kPageCells> page() const {
+    return std::span<const std::uint16_t, kPageCells>(text_.data(), kPageCells);
+  }
+
+  // 0 = 80 x 25 colour text, 11 = 640 x 480 two-colour graphics.
+  int mode() const { return mode_; }
+  // Switches mode and clears the new screen. Entering graphics mode remembers the text page as it
+  // is then, so that cells drawn on the text page while the graphics screen is shown (a window
+  // opened by a function key) can be shown over the graphics screen.
+  void set_mode(int mode);
+  std::span<const std::uint16_t, kPageCells> page_at_graphics_entry() const {
+    return std::span<const std::uint16_t, kPageCells>(page_snapshot_.data(), kPageCells);
+  }
+
+  // Graphics screen: one colour index per pixel (0 = background, 1 = drawing colour).
+  std::uint8_t pixel(int x, int y) const {
+    return on_screen(x, y) ? pixels_[index_of(x, y)] : 0;
+  }
+  void set_pixel(int x, int y, std::uint8_t colour) {  // off-screen points are clipped
+    if (on_screen(x, y)) {
+      pixels_[index_of(x, y)] = colour;
+      ++generation_;
+    }
+  }
+  // The colours (0xRRGGBB) that the two graphics colour indices show.
+  std::array<std::uint32_t, 2> graphics_palette() const { return graphics_palette_; }
+  void set_graphics_palette(std::array<std::uint32_t, 2> palette) { graphics_palette_ = palette; }
+
+  Cursor cursor;
+
+  // Counts every change of the picture, so that a front end can skip presenting an unchanged one.
+  std::uint64_t generation() const { return generation_; }
+  void touch() { ++generation_; }
+
+ private:
+  static bool on_screen(int x, int y) {
+    return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight;
+  }
+  static std::size_t index_of(int x, int y) {
+    return static_cast<std::size_t>(y) * kGraphicsWidth + static_cast<std::size_t>(x);
+  }
+
+  std::array<std::uint16_t, kTextCells> text_;
+  std::array<std::uint16_t, kPageCells> page_snapshot_;
+  std::array<std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels_{};
+  std::array<std::uint32_t, 2> graphics_palette_{0x000000, 0xFFFFFF};
+  int mode_ = 0;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/cp866.h"
+
+namespace platform {
+
+std::optional<std::string> cp866_from_utf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    auto ch = decode_utf8(utf8, pos);
+    if (!ch) return std::nullopt;
+    auto code = cp866_from_unicode(*ch);
+    if (!code) return std::nullopt;
+    out.push_back(static_cast<char>(*code));
+  }
+  return out;
+}
+
+std::string utf8_from_unicode(char32_t ch) {
+  std::string out;
+  if (ch < 0x80) {
+    out.push_back(static_cast<char>(ch));
+  } else if (ch < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else if (ch < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  }
+  return out;
+}
+
+std::string utf8_from_cp866(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (char byte : cp866) out += utf8_from_unicode(display_glyph(static_cast<std::uint8_t>(byte)));
+  return out;
+}
+
+}  // namespace platform

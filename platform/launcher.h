@@ -1,0 +1,40 @@
+// The command line of both programs and the run of a program on the chosen front end.
+//
+//   --frontend=terminal|headless|window  (terminal by default when stdin and stdout are a terminal)
+//   --keys=SCRIPT --dump=FILE --png=FILE (headless)
+//   --no-animation --graphics=sixel|kitty|braille (terminal)
+//   --help --version
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/adapter.h"
+#include "platform/frontend.h"
+
+namespace platform {
+
+struct ProgramInfo {
+  std::string_view name;     // "signal_synthesis"
+  std::string_view summary;  // one line for --help
+};
+
+struct LaunchOptions {
+  std::string frontend;  // "terminal", "headless" or "window"
+  std::string keys;      // key script (headless)
+  std::string dump;      // JSON dump file (headless)
+  std::string png;       // PNG file (headless)
+  bool no_animation = false;
+  std::string graphics;  // forced graphics protocol of the terminal, or empty
+};
+
+// Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).
+using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
+
+// Parses the command line, runs the program and returns the process's exit status.
+int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// The console services: text output at a cursor in the current colours, cursor control, the
+// keyboard with its function-key events, the graphics screen, and the end of the program.
+//
+// Waiting never spins: when the program polls the keyboard and no key is waiting, the console
+// presents the screen and blocks in the front end until a key arrives. Function-key events are
+// serviced at every poll and at every Step().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/adapter.h"
+#include "platform/frontend.h"
+#include "platform/key.h"
+
+namespace toolkit {
+
+class Console {
+ public:
+  using Handler = std::function<void()>;
+
+  Console(platform::Adapter& adapter, platform::Frontend& frontend);
+
+  // Text output.
+  void ClearScreen();
+  void SetColors(std::optional<int> fg, std::optional<int> bg = std::nullopt);
+  void Locate(std::optional<int> row, std::optional<int> col = std::nullopt,
+              std::optional<int> visible = std::nullopt);
+  int CursorRow() const;
+  int CursorCol() const;
+  void WriteText(std::string_view text);
+  void NewLine();
+  void WriteNumber(std::string_view format, float value);
+  void SetScreenMode(int mode);  // 0 or 11
+  int ScreenMode() const;
+  int TextFg() const;
+  int TextBg() const;
+
+  // Graphics (mode 11); coordinates are rounded to the nearest integer, off-screen points clipped.
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void DrawLineTo(double x2, double y2);
+  void SetPixel(double x, double y);
+
+  // Keyboard.
+  bool KeyWaiting();
+  platform::KeyString ReadKey();
+  std::string WaitKeys(int n);
+
+  // Function-key events, keys 1 to 10.
+  void BindKey(int key, Handler handler);
+  void KeyOn(int key);
+  void KeyOff(int key);
+
+  // One step of a computation: takes in the keys that have arrived and services pending events.
+  void Step();
+  // One step of an animation that drew `cells` cells.
+  void Pace(int cells);
+
+  // The PC's return to the operating system: unwinds to the program's entry point.
+  [[noreturn]] void EndProgram();
+
+  platform::Adapter& adapter() { return adapter_; }
+  platform::Frontend& frontend() { return frontend_; }
+
+ private:
+  platform::Adapter& adapter_;
+  platform::Frontend& frontend_;
+  // The implementation adds its own state here.
+};
+
+}  // namespace toolkit

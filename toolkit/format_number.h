@@ -1,0 +1,15 @@
+// Number conversions shared by every screen: the formatted-number rule of the results tables,
+// rounding halves to even, and rounding down.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// `format` is a run of "#", optionally followed by "." and a further run of "#".
+std::string FormatNumber(std::string_view format, float value);
+int ToInteger(double value);
+double Floor(double value);
+
+}  // namespace toolkit

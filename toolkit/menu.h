@@ -1,0 +1,47 @@
+// The vertical menu with a moving highlight bar, and the colour attribute. The menu takes its
+// settings from the menu globals of the program and returns the choice in MenuChoice.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "toolkit/console.h"
+#include "toolkit/video.h"
+#include "toolkit/window_stack.h"
+
+namespace toolkit {
+
+int COLORATTR(int fg, int bg);
+
+struct MenuGlobals {
+  std::array<std::string, 11> MenuItem{};  // CP866 texts; items 1..MenuCount are shown
+  int MenuCount = 0;
+  std::string MenuTitle;
+  int MenuRow = 0;
+  int MenuCol = 0;
+  int MenuWidth = 0;
+  int MenuAttr = 0;
+  int MenuHiAttr = 0;
+  int MenuFrame = 0;
+  int MenuShadow = 0;
+  int MenuExplode = 0;
+  int MenuDefault = 0;
+  int MenuChoice = 0;
+};
+
+class Menu {
+ public:
+  Menu(Video& video, Console& console, WindowStack& windows)
+      : video_(video), console_(console), windows_(windows) {}
+
+  void MENUSELECT();
+
+  MenuGlobals globals;
+
+ private:
+  Video& video_;
+  Console& console_;
+  WindowStack& windows_;
+};
+
+}  // namespace toolkit
