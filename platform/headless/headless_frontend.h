@@ -1,0 +1,32 @@
+// The headless front end: keys from a script, no display. A scripted key is handed out only when
+// the program blocks waiting for a key (every key arrives after the screen has settled); a poll
+// gets none. When the script is used up and the program waits, the run ends (KeysExhausted).
+// It never paces or sleeps.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/frontend.h"
+
+namespace platform {
+
+class HeadlessFrontend : public Frontend {
+ public:
+  explicit HeadlessFrontend(std::vector<KeyString> keys) : keys_(std::move(keys)) {}
+
+  void present(const Adapter&) override { ++presents_; }
+  std::optional<KeyString> next_key(Deadline deadline) override;
+  void pace(const Adapter&, int) override {}
+  void close(const Adapter&, bool) override {}
+
+  std::size_t keys_left() const { return keys_.size() - next_; }
+  std::size_t presents() const { return presents_; }
+
+ private:
+  std::vector<KeyString> keys_;
+  std::size_t next_ = 0;
+  std::size_t presents_ = 0;
+};
+
+}  // namespace platform
