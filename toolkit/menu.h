@@ -1,5 +1,11 @@
 // The vertical menu with a moving highlight bar, and the colour attribute. The menu takes its
-// settings from the menu globals of the program and returns the choice in MenuChoice.
+// settings from the menu globals of the program and returns the choice in MenuChoice, which is
+// kept between menus: a caller that wants the default highlight sets it to 0 itself.
+//
+// Out-of-range globals are made safe rather than trusted: a MenuCount above the 10 entries of the
+// item table shows those 10, one below 1 shows one item; a MenuChoice on entry beyond the items
+// wraps as a key would wrap it (above the last to the first, below 0 to the last), so the
+// highlight never stains the screen outside the menu. The globals themselves are not changed.
 #pragma once
 
 #include <array>
@@ -34,6 +40,8 @@ class Menu {
   Menu(Video& video, Console& console, WindowStack& windows)
       : video_(video), console_(console), windows_(windows) {}
 
+  // Shows the menu, waits for Enter (MenuChoice = the item) or Esc (MenuChoice = 0) and removes
+  // its window: the window stack is the same on return as on entry.
   void MENUSELECT();
 
   MenuGlobals globals;

@@ -1,8 +1,13 @@
 // The stack of framed windows with saved backgrounds. Every box on the text screen is a window on
 // this one stack; windows are removed in the reverse order of opening, which restores the screen
-// exactly. A window beyond the limits (29 windows, the end of the save area, a rectangle outside
-// the screen) is refused: nothing is saved or drawn for it, but it still takes its level on the
-// stack, so that the matching REMOVEWINDOW pairs with it and restores nothing.
+// exactly.
+//
+// Limits: at most 29 windows are open at once (opening window n sets the save position of window
+// n + 1, and the table ends at MAXWIN), the saved cells of a window end at or before the last
+// element of SaveBuf, and the saved rectangle (shadow included) lies inside the 25 x 80 screen. A
+// window beyond them is refused: nothing is saved or drawn for it and it consumes no save area;
+// TITLEWINDOW, WPRINT and WPRINTC write nothing while it is the current window. It still takes its
+// level on the stack, so that the matching REMOVEWINDOW pairs with it (and restores nothing).
 #pragma once
 
 #include <array>
@@ -42,17 +47,21 @@ class WindowStack {
   void WPRINTC(int r, std::string_view text);
 
   float WinCount() const { return win_count_; }
-  const WindowRecord& record(int n) const { return records_[static_cast<std::size_t>(n)]; }
+  // Entries 0 to MAXWIN; a level above the table (refused windows only) reads as a refused record.
+  const WindowRecord& record(int n) const {
+    return n >= 0 && n <= MAXWIN ? records_[static_cast<std::size_t>(n)] : kBeyondTable;
+  }
   const WindowRecord& current() const { return record(static_cast<int>(win_count_)); }
   const std::array<std::uint16_t, kSaveBufSize>& SaveBuf() const { return save_buf_; }
 
  private:
+  static constexpr WindowRecord kBeyondTable{.refused = true};
+
   Video& video_;
   Console& console_;
   std::array<WindowRecord, MAXWIN + 1> records_{};
   std::array<std::uint16_t, kSaveBufSize> save_buf_{};
   float win_count_ = 0;
-  // The implementation may add more state here.
 };
 
 }  // namespace toolkit
