@@ -1,0 +1,63 @@
+#include "synthesis/synthesize.h"
+
+#include <array>
+#include <cmath>
+
+namespace synthesis {
+
+namespace {
+
+constexpr long double kPiL = kPi;  // the double constant, carried in extended precision
+
+// One harmonic added to a running sum: each expression in extended precision, the sum stored
+// as a single after every harmonic.
+float AddHarmonics(const SynthesisState& state, float x) {
+  float sum = 0;
+  for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
+    sum = static_cast<float>(
+        std::sin(static_cast<long double>(x) * h + kPiL * state.HarmPhase(h) / 180) *
+            state.HarmAmp(h) +
+        sum);
+  return sum;
+}
+
+}  // namespace
+
+int ScaleIndexFor(float signal_max) {
+  constexpr std::array<float, 8> kUpperBounds = {0.25f, 1, 2.5f, 5, 10, 25, 50, 100};
+  int index = 1;
+  for (float bound : kUpperBounds) {
+    if (signal_max <= bound) return index;
+    ++index;
+  }
+  return index;
+}
+
+void SYNTHESIZE(SynthesisState& state) {
+  auto& angle = state.ValueTable[1];
+  auto& value = state.ValueTable[2];
+  state.TableMax = 0;
+  for (int k = 0; k < SynthesisState::kTablePoints; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    angle[i] = static_cast<float>(15 * k);
+    const auto x = static_cast<float>(15 * k * kPiL / 180);
+    value[i] = AddHarmonics(state, x);
+    value[i] = static_cast<float>(static_cast<long double>(state.ConstComponent) + value[i]);
+    if (std::fabs(value[i]) > state.TableMax) state.TableMax = std::fabs(value[i]);
+  }
+
+  state.SignalMax = 0;
+  float sum = 0;
+  for (int d = 0; d < SynthesisState::kCurvePoints; ++d) {
+    auto& curve = state.CurveValue[static_cast<std::size_t>(d)];
+    const auto x = static_cast<float>(kPiL * d / 180);
+    curve = AddHarmonics(state, x);
+    curve = static_cast<float>(-static_cast<long double>(curve) - state.ConstComponent);
+    if (std::fabs(curve) > state.SignalMax) state.SignalMax = std::fabs(curve);
+    if (d < 360) sum = sum + std::fabs(curve);
+  }
+  state.SignalMean = static_cast<float>(static_cast<long double>(sum) / 360);
+  state.ScaleIndex = static_cast<float>(ScaleIndexFor(state.SignalMax));
+}
+
+}  // namespace synthesis

@@ -1,0 +1,134 @@
+#include "synthesis/synthesize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "synthesis/scale_tables.h"
+#include "synthesis/synthesis_state.h"
+#include "synthesis/value_format.h"
+
+namespace synthesis {
+namespace {
+
+SynthesisState FirstHarmonicOnly() {
+  SynthesisState state;
+  state.HarmAmp(1) = 1;
+  SYNTHESIZE(state);
+  return state;
+}
+
+TEST(Synthesize, FirstHarmonicAloneGivesTheSineTable) {
+  const SynthesisState state = FirstHarmonicOnly();
+  // sin(15k degrees) in thousandths, as the results table shows them with three decimals.
+  const std::vector<int> expected = {0,    259,  500,   707,  866,  966,  1000, 966,
+                                     866,  707,  500,   259,  0,    -259, -500, -707,
+                                     -866, -966, -1000, -966, -866, -707, -500, -259};
+  for (int k = 0; k < SynthesisState::kTablePoints; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    EXPECT_EQ(state.ValueTable[1][i], 15.0f * k) << k;
+    EXPECT_EQ(std::lround(state.ValueTable[2][i] * 1000), expected[i]) << k;
+  }
+  EXPECT_EQ(state.TableMax, 1.0f);
+  EXPECT_EQ(state.SignalMax, 1.0f);
+  EXPECT_EQ(std::lround(state.SignalMean * 10000), 6366);
+  EXPECT_EQ(state.ScaleIndex, 2.0f);
+  EXPECT_EQ(ValueFormatFor(state.TableMax), "##.###");
+}
+
+TEST(Synthesize, CurveIsTheNegatedSignalOverOneAndTwoThirdsPeriods) {
+  SynthesisState state;
+  state.HarmAmp(1) = 2;
+  state.HarmPhase(1) = 90;  // 2 cos
+  state.HarmAmp(3) = 1;
+  state.ConstComponent = 0.5f;
+  SYNTHESIZE(state);
+  for (int d : {0, 30, 90, 359, 360, 450, 599}) {
+    const double x = 3.1415926 * d / 180;
+    const double s = 0.5 + 2 * std::sin(x + 3.1415926 / 2) + std::sin(3 * x);
+    EXPECT_NEAR(state.CurveValue[static_cast<std::size_t>(d)], -s, 1e-5) << d;
+  }
+  // The constant is added last, also to the table.
+  EXPECT_NEAR(state.ValueTable[2][0], 2.5f, 1e-6);
+  // Curve and table agree at the table's angles, apart from the sign.
+  for (int k = 0; k < SynthesisState::kTablePoints; ++k)
+    EXPECT_NEAR(state.ValueTable[2][static_cast<std::size_t>(k)],
+                -state.CurveValue[static_cast<std::size_t>(15 * k)], 1e-5);
+}
+
+TEST(Synthesize, SignalMaxSeesPeaksBetweenTheTablePoints) {
+  SynthesisState state;
+  state.HarmAmp(1) = 0.2515f;
+  state.HarmPhase(1) = 7;  // peaks at 83 and 443 degrees, between table points
+  SYNTHESIZE(state);
+  EXPECT_LT(state.TableMax, 0.25f);
+  EXPECT_NEAR(state.SignalMax, 0.2515f, 1e-6);
+  EXPECT_EQ(state.ScaleIndex, 2.0f);  // chosen from the curve, not from the table
+}
+
+TEST(Synthesize, RunsAgainFromAFreshStart) {
+  SynthesisState state = FirstHarmonicOnly();
+  state.HarmAmp(1) = 0;
+  state.HarmAmp(2) = 0.1f;
+  SYNTHESIZE(state);
+  EXPECT_NEAR(state.TableMax, 0.1f, 1e-6);
+  EXPECT_NEAR(state.SignalMax, 0.1f, 1e-6);
+  EXPECT_EQ(state.ScaleIndex, 1.0f);
+}
+
+TEST(ScaleIndex, BoundsAreInclusive) {
+  const struct {
+    float signal_max;
+    int scale;
+  } cases[] = {{0, 1},          {0.25f, 1},  {0.2500001f, 2}, {0.3f, 2},   {1, 2},
+               {1.0000001f, 3}, {2.5f, 3},   {2.6f, 4},       {5, 4},      {5.01f, 5},
+               {10, 5},         {10.01f, 6}, {25, 6},         {25.01f, 7}, {50, 7},
+               {50.01f, 8},     {100, 8},    {100.01f, 9},    {500, 9},    {4400, 9}};
+  for (const auto& c : cases) EXPECT_EQ(ScaleIndexFor(c.signal_max), c.scale) << c.signal_max;
+}
+
+TEST(ValueFormat, ChosenByTableMaxWithLowerBoundsInclusive) {
+  const struct {
+    float table_max;
+    const char* format;
+  } cases[] = {{0, "##.####"},  {0.999f, "##.####"}, {1, "##.###"},   {9.999f, "##.###"},
+               {10, "###.##"},  {99.99f, "###.##"},  {100, "####.#"}, {999.9f, "####.#"},
+               {1000, "#####"}, {4400, "#####"}};
+  for (const auto& c : cases) EXPECT_EQ(ValueFormatFor(c.table_max), c.format) << c.table_max;
+}
+
+TEST(ScaleTables, FilledInReadingOrder) {
+  SynthesisState state;
+  FillScaleTables(state);
+  EXPECT_EQ(state.ScaleLabel[1][1], ".25");
+  EXPECT_EQ(state.ScaleLabel[1][8], "-.15");
+  EXPECT_EQ(state.ScaleLabel[4][1], "  5");
+  EXPECT_EQ(state.ScaleLabel[4][6], "  -1");
+  EXPECT_EQ(state.ScaleLabel[8][8], " -60");
+  EXPECT_EQ(state.ScaleLabel[9][8], "-300");
+  const std::vector<float> values = {0.25f, 1, 2.5f, 5, 10, 25, 50, 100, 500};
+  for (int s = 1; s <= SynthesisState::kScales; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    EXPECT_EQ(state.ScaleValue[i], values[i - 1]) << s;
+    // Labels 1..5 are three characters long, 6..8 four; label k names its step of full scale.
+    for (int k = 1; k <= SynthesisState::kScaleLabels; ++k) {
+      const std::string& label = state.ScaleLabel[i][static_cast<std::size_t>(k)];
+      EXPECT_EQ(label.size(), k <= 5 ? 3u : 4u) << s << ' ' << k;
+      const double step = k <= 5 ? 6 - k : -(k - 5);
+      EXPECT_NEAR(std::strtod(label.c_str(), nullptr), step * state.ScaleValue[i] / 5, 1e-6)
+          << s << ' ' << k;
+    }
+  }
+}
+
+TEST(SynthesisState, HarmonicNumbersOutOfRangeAreRefused) {
+  SynthesisState state;
+  EXPECT_THROW(state.HarmAmp(0), std::out_of_range);
+  EXPECT_THROW(state.HarmPhase(11), std::out_of_range);
+  EXPECT_NO_THROW(state.HarmAmp(10) = 1);
+}
+
+}  // namespace
+}  // namespace synthesis
