@@ -1,1 +1,88 @@
-// Placeholder until the headless front end lands.
+#include "platform/headless/screen_dump.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/cp866.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void append_hex_byte(std::string& out, std::uint8_t value) {
+  out.push_back(kHexDigits[value >> 4]);
+  out.push_back(kHexDigits[value & 0x0F]);
+}
+
+// Appends the strings made by `row_text(row)` as a JSON array, one string a line.
+template <typename RowText>
+void append_rows(std::string& out, const char* name, int rows, RowText row_text) {
+  out += ",\n\"";
+  out += name;
+  out += "\": [\n";
+  for (int row = 0; row < rows; ++row) {
+    out += "  \"";
+    out += row_text(row);
+    out += row + 1 < rows ? "\",\n" : "\"\n";
+  }
+  out += "]";
+}
+
+}  // namespace
+
+std::string row_text(const Adapter& adapter, int row) {
+  std::string text;
+  for (int col = 1; col <= Adapter::kColumns; ++col) {
+    auto cell = adapter.cell((row - 1) * Adapter::kColumns + col - 1);
+    text += utf8_from_unicode(display_glyph(static_cast<std::uint8_t>(cell & 0xFF)));
+  }
+  return text;
+}
+
+std::string screen_dump_json(const Adapter& adapter, bool ended) {
+  const auto page = adapter.page();
+  auto cell = [&](int row, int col) { return page[static_cast<std::size_t>(row * 80 + col)]; };
+  std::string out = "{\"mode\": " + std::to_string(adapter.mode()) +
+                    ", \"ended\": " + (ended ? "true" : "false") +
+                    ",\n\"cursor\": {\"row\": " + std::to_string(adapter.cursor.row) +
+                    ", \"col\": " + std::to_string(adapter.cursor.col) +
+                    ", \"visible\": " + (adapter.cursor.visible ? "true" : "false") + "}";
+  append_rows(out, "text", Adapter::kRows, [&](int row) {
+    std::string text;
+    for (int col = 0; col < Adapter::kColumns; ++col) {
+      char32_t glyph = display_glyph(static_cast<std::uint8_t>(cell(row, col) & 0xFF));
+      if (glyph == U'"' || glyph == U'\\') text.push_back('\\');
+      text += utf8_from_unicode(glyph);
+    }
+    return text;
+  });
+  append_rows(out, "attr", Adapter::kRows, [&](int row) {
+    std::string text;
+    for (int col = 0; col < Adapter::kColumns; ++col)
+      append_hex_byte(text, static_cast<std::uint8_t>(cell(row, col) >> 8));
+    return text;
+  });
+  if (adapter.mode() == 11) {
+    append_rows(out, "pixels", Adapter::kGraphicsHeight, [&](int y) {
+      std::string text(Adapter::kGraphicsWidth, '0');
+      for (int x = 0; x < Adapter::kGraphicsWidth; ++x)
+        text[static_cast<std::size_t>(x)] = kHexDigits[adapter.pixel(x, y) & 0x0F];
+      return text;
+    });
+  }
+  out += "\n}\n";
+  return out;
+}
+
+void write_screen_dump(const std::string& path, const Adapter& adapter, bool ended) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file << screen_dump_json(adapter, ended);
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// The final screen of a headless run as a PNG picture (--png=FILE): what a person would see, the
+// text page (640 x 400, with the cursor) or the graphics screen (640 x 480).
+#pragma once
+
+#include <string>
+
+#include "platform/adapter.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+// Writes `image` as an 8-bit RGB PNG; throws std::runtime_error when it cannot.
+void write_png(const std::string& path, const Image& image);
+
+// Writes the picture of the adapter's screen.
+void write_screen_png(const std::string& path, const Adapter& adapter);
+
+}  // namespace platform

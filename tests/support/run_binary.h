@@ -1,0 +1,24 @@
+// Runs a program binary as a child process with standard input from /dev/null (so it is not a
+// terminal) and returns its exit status and what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct BinaryRun {
+  int status = -1;  // exit status, or -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args);
+
+// The whole content of a file ("" when it cannot be read).
+std::string read_file(const std::string& path);
+
+// A path for a scratch file in the test's temporary directory, unique within the process.
+std::string scratch_path(const std::string& name);
+
+}  // namespace test_support
