@@ -1,13 +1,219 @@
+// The command line of both programs, and one run of a program on the chosen front end.
+//
+// Exit statuses: 0 when the program ended (by its exit routine, or in a headless run when the
+// script is used up) and its pictures are written, and for --help and --version; 2 for a command
+// line that cannot be run (unknown option, bad value, bad key script, no terminal); 1 when the run
+// itself fails (the front end cannot start, an error escapes the program, a picture cannot be
+// written).
 #include "platform/launcher.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/headless/headless_frontend.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/screen_dump.h"
+#include "platform/terminal/terminal_frontend.h"
+
+#ifndef PROGRAM_VERSION
+#define PROGRAM_VERSION "unknown"
+#endif
 
 namespace platform {
 
-// Placeholder until the command line lands.
-int launch(int, char**, const ProgramInfo& info, const ProgramBody&) {
-  std::printf("%.*s\n", static_cast<int>(info.name.size()), info.name.data());
-  return 0;
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
+
+// A command line that cannot be run; the message is one line for the user.
+struct UsageError {
+  std::string message;
+};
+
+void print_error(const ProgramInfo& info, const std::string& message) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+               message.c_str());
+}
+
+void print_help(const ProgramInfo& info) {
+  const std::string name(info.name);
+  std::printf(
+      "Usage: %s [OPTION]...\n"
+      "%.*s.\n"
+      "\n"
+      "  --frontend=terminal|headless|window\n"
+      "                        where the program runs; the terminal is the default when\n"
+      "                        standard input and output are a terminal\n"
+      "  --no-animation        terminal: draw windows at once, without their growth\n"
+      "  --graphics=sixel|kitty|braille\n"
+      "                        terminal: how the graphics screen is shown (found out otherwise)\n"
+      "  --keys=SCRIPT         headless: the keys to type, see below\n"
+      "  --dump=FILE           headless: write the final screen as JSON\n"
+      "  --png=FILE            headless: write the final screen as a PNG picture\n"
+      "  --help                show this help and exit\n"
+      "  --version             show the version and exit\n"
+      "\n"
+      "A key script is a list of tokens separated by blanks. A text in double quotes types its\n"
+      "characters, one key each (\\\" is a quote, \\\\ a backslash); Enter Esc Backspace Tab "
+      "Space\n"
+      "Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 name keys; #N is the key with\n"
+      "code N (0-255), x#N the extended key with scan code N. A headless run ends when the\n"
+      "program ends or waits for a key after the last one; then the pictures are written.\n"
+      "\n"
+      "Example: %s --frontend=headless --keys='Down Enter \"12.5\" Enter' --dump=screen.json\n",
+      name.c_str(), static_cast<int>(info.summary.size()), info.summary.data(), name.c_str());
+}
+
+// The value of "--name=value", or nullopt when `arg` is a different option.
+std::optional<std::string> option_value(std::string_view arg, std::string_view name) {
+  if (!arg.starts_with(name)) return std::nullopt;
+  std::string_view rest = arg.substr(name.size());
+  if (rest.empty())
+    throw UsageError{"option '" + std::string(name) + "' needs a value: " + std::string(name) +
+                     "=..."};
+  if (rest[0] != '=') return std::nullopt;
+  return std::string(rest.substr(1));
+}
+
+std::string one_of(std::string_view option, const std::string& value,
+                   std::initializer_list<std::string_view> allowed) {
+  for (std::string_view choice : allowed)
+    if (value == choice) return value;
+  std::string list;
+  for (std::string_view choice : allowed) list += (list.empty() ? "" : "|") + std::string(choice);
+  throw UsageError{"invalid value '" + value + "' for " + std::string(option) + " (" + list + ")"};
+}
+
+std::string file_name(std::string_view option, const std::string& value) {
+  if (value.empty()) throw UsageError{"option '" + std::string(option) + "' needs a file name"};
+  return value;
+}
+
+enum class Action { kRun, kHelp, kVersion };
+
+Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& keys_given) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") return Action::kHelp;
+    if (arg == "--version") return Action::kVersion;
+    if (arg == "--no-animation") {
+      options.no_animation = true;
+    } else if (auto frontend = option_value(arg, "--frontend")) {
+      options.frontend = one_of("--frontend", *frontend, {"terminal", "headless", "window"});
+    } else if (auto keys = option_value(arg, "--keys")) {
+      options.keys = *keys;
+      keys_given = true;
+    } else if (auto dump = option_value(arg, "--dump")) {
+      options.dump = file_name("--dump", *dump);
+    } else if (auto png = option_value(arg, "--png")) {
+      options.png = file_name("--png", *png);
+    } else if (auto graphics = option_value(arg, "--graphics")) {
+      options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"});
+    } else {
+      throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
+    }
+  }
+  return Action::kRun;
+}
+
+std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, std::vector<KeyString> keys) {
+  if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
+  return make_terminal_frontend(options);
+}
+
+}  // namespace
+
+RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend) {
+  RunResult result;
+  try {
+    body(adapter, frontend);
+  } catch (const ProgramEnded&) {
+    result.ended = true;
+  } catch (const KeysExhausted&) {
+  } catch (const std::exception& error) {
+    result.error = error.what();
+    if (result.error.empty()) result.error = "unexpected failure";
+  }
+  try {
+    frontend.close(adapter, result.ended);
+  } catch (const std::exception& error) {
+    if (result.error.empty()) result.error = error.what();
+  }
+  return result;
+}
+
+int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  LaunchOptions options;
+  std::vector<KeyString> keys;
+  try {
+    bool keys_given = false;
+    switch (parse_command_line(argc, argv, options, keys_given)) {
+      case Action::kHelp:
+        print_help(info);
+        return 0;
+      case Action::kVersion:
+        std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                    PROGRAM_VERSION);
+        return 0;
+      case Action::kRun:
+        break;
+    }
+    if (options.frontend.empty()) {
+      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw UsageError{
+            "standard input and output are not a terminal; run it in a terminal, or use "
+            "--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE"};
+      options.frontend = "terminal";
+    }
+    if (options.frontend == "window")
+      throw UsageError{"the window front end is not available in this build"};
+    if (options.frontend != "headless") {
+      for (auto [given, name] :
+           {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
+            std::pair{!options.png.empty(), "--png"}})
+        if (given) throw UsageError{std::string(name) + " needs --frontend=headless"};
+    }
+    keys = parse_key_script(options.keys);
+  } catch (const UsageError& error) {
+    print_error(info, error.message);
+    return kUsageError;
+  } catch (const KeyScriptError& error) {
+    print_error(info, error.what());
+    return kUsageError;
+  }
+
+  std::unique_ptr<Frontend> frontend;
+  try {
+    frontend = make_frontend(options, std::move(keys));
+  } catch (const std::exception& error) {
+    print_error(info, error.what());
+    return kRunError;
+  }
+  auto adapter = std::make_unique<Adapter>();
+  RunResult result = run_program(body, *adapter, *frontend);
+  frontend.reset();
+
+  int status = 0;
+  if (!result.error.empty()) {
+    print_error(info, "error: " + result.error);
+    status = kRunError;
+  }
+  // The pictures are written even after a failure: they show where it happened.
+  try {
+    if (!options.dump.empty()) write_screen_dump(options.dump, *adapter, result.ended);
+    if (!options.png.empty()) write_screen_png(options.png, *adapter);
+  } catch (const std::exception& error) {
+    print_error(info, error.what());
+    status = kRunError;
+  }
+  return status;
 }
 
 }  // namespace platform

@@ -34,6 +34,15 @@ struct LaunchOptions {
 // Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).
 using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
 
+// How a run ended: through the exit routine (`ended`), or with an error escaping the program.
+struct RunResult {
+  bool ended = false;
+  std::string error;  // empty unless a std::exception escaped
+};
+
+// Runs the body until the program ends or the scripted keys run out, then closes the front end.
+RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend);
+
 // Parses the command line, runs the program and returns the process's exit status.
 int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 

@@ -1,0 +1,149 @@
+// The command line of the programs, through the real binaries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_frontend.h"
+#include "platform/launcher.h"
+#include "tests/support/json_value.h"
+#include "tests/support/run_binary.h"
+
+namespace {
+
+using test_support::run_binary;
+
+const std::vector<std::string> kBinaries = {SIGNAL_SYNTHESIS_BINARY, TRANSIENT_ANALYSIS_BINARY};
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+int lines(const std::string& text) {
+  int count = 0;
+  for (char ch : text) count += ch == '\n';
+  return count;
+}
+
+TEST(Launcher, HelpAndVersionPrintAndSucceed) {
+  for (const std::string& binary : kBinaries) {
+    auto help = run_binary(binary, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE",
+                             "--png=FILE", "--no-animation", "--graphics=sixel|kitty|braille"})
+      EXPECT_TRUE(contains(help.out, part)) << part;
+    auto version = run_binary(binary, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(lines(version.out), 1);
+    EXPECT_TRUE(contains(version.out, binary.substr(binary.rfind('/') + 1)));
+  }
+}
+
+TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frontend=headless", "extra"}, "extra"},
+      {{"--frontend=x"}, "'x'"},
+      {{"--frontend"}, "--frontend"},
+      {{"--graphics=ascii", "--frontend=headless"}, "'ascii'"},
+      {{"--frontend=headless", "--keys=Enter Foo"}, "'Foo'"},
+      {{"--frontend=headless", "--keys=\"open"}, "\"open"},
+      {{"--frontend=headless", "--dump="}, "--dump"},
+      {{"--frontend=window"}, "window"},
+      {{"--frontend=terminal", "--keys=Enter"}, "--frontend=headless"},
+      {{}, "--frontend=headless"},  // standard input is not a terminal
+  };
+  for (const Case& c : cases) {
+    std::string dump = test_support::scratch_path("never.json");
+    std::vector<std::string> args = c.args;
+    for (const std::string& arg : c.args)
+      if (arg == "--frontend=headless") args.push_back("--dump=" + dump);
+    auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+    SCOPED_TRACE(run.err);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(lines(run.err), 1);
+    EXPECT_TRUE(contains(run.err, c.named));
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(test_support::read_file(dump).empty()) << "the program must not have run";
+  }
+}
+
+TEST(Launcher, HeadlessRunWritesTheDumpAndThePicture) {
+  for (const std::string& binary : kBinaries) {
+    const std::string dump = test_support::scratch_path("screen.json");
+    const std::string png = test_support::scratch_path("screen.png");
+    auto run = run_binary(binary, {"--frontend=headless", "--keys=Esc \"да\" F10", "--dump=" + dump,
+                                   "--png=" + png, "--no-animation"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    auto json = test_support::parse_json(test_support::read_file(dump));
+    EXPECT_TRUE(json["mode"].number() == 0 || json["mode"].number() == 11);
+    EXPECT_TRUE(json["ended"].boolean());  // F10 is the exit
+    EXPECT_TRUE(json["cursor"].has("row") && json["cursor"].has("col") &&
+                json["cursor"].has("visible"));
+    ASSERT_EQ(json["text"].array().size(), 25u);
+    ASSERT_EQ(json["attr"].array().size(), 25u);
+    EXPECT_EQ(json["attr"][0].string().size(), 160u);
+    EXPECT_EQ(json.has("pixels"), json["mode"].number() == 11);
+    EXPECT_EQ(test_support::read_file(png).substr(1, 3), "PNG");
+    std::remove(dump.c_str());
+    std::remove(png.c_str());
+  }
+}
+
+TEST(Launcher, UnwritablePictureFailsTheRun) {
+  auto run = run_binary(SIGNAL_SYNTHESIS_BINARY,
+                        {"--frontend=headless", "--dump=/nonexistent/dir/screen.json"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(contains(run.err, "/nonexistent/dir/screen.json"));
+}
+
+// Records how the front end was closed.
+struct ClosingFrontend : platform::HeadlessFrontend {
+  using HeadlessFrontend::HeadlessFrontend;
+  void close(const platform::Adapter&, bool ended) override { closed.push_back(ended); }
+  std::vector<bool> closed;
+};
+
+TEST(Launcher, RunEndsByExitRoutineByExhaustedScriptOrByError) {
+  struct Case {
+    const char* what;
+    platform::ProgramBody body;
+    bool ended;
+    std::string error;
+  };
+  auto wait_for_keys = [](platform::Adapter& adapter, platform::Frontend& frontend) {
+    for (;;) {
+      auto key = frontend.next_key(std::nullopt);
+      if (key == platform::function_key(10)) throw platform::ProgramEnded{};
+      adapter.set_cell(0,
+                       static_cast<std::uint16_t>(0x0700 | static_cast<std::uint8_t>((*key)[0])));
+    }
+  };
+  const Case cases[] = {
+      {"exit routine", wait_for_keys, true, ""},
+      {"script used up",
+       [&](auto& adapter, auto& frontend) {
+         frontend.next_key(std::nullopt);
+         wait_for_keys(adapter, frontend);
+       },
+       false, ""},
+      {"error", [](auto&, auto&) { throw std::runtime_error("overflow"); }, false, "overflow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<platform::KeyString> keys = {platform::ordinary_key('a')};
+    if (c.ended) keys.push_back(platform::function_key(10));
+    ClosingFrontend frontend(keys);
+    auto adapter = std::make_unique<platform::Adapter>();
+    auto result = platform::run_program(c.body, *adapter, frontend);
+    EXPECT_EQ(result.ended, c.ended);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(frontend.closed, std::vector<bool>{c.ended});
+  }
+}
+
+}  // namespace
