@@ -68,9 +68,45 @@ class Console {
   platform::Frontend& frontend() { return frontend_; }
 
  private:
+  // A function key's event binding. `held` while its handler runs and has not switched it off.
+  struct Binding {
+    Handler handler;
+    bool on = false;
+    bool held = false;
+    bool pending = false;
+  };
+  static constexpr std::size_t kKeyBufferSize = 15;  // key strings, as in the PC's buffer
+
+  int Attribute() const;
+  std::uint8_t DrawingColour() const;
+  void PutCharacter(std::uint8_t code);
+  void ShowCursor();
+  void Plot(long long x, long long y);
+  void Line(long long x1, long long y1, long long x2, long long y2);
+
+  // Hands one key press to the event mechanism or the keyboard buffer.
+  void Accept(const platform::KeyString& key);
+  // Takes in every press that has already arrived.
+  void TakeArrivedKeys();
+  // Presents the screen and blocks until one press arrives.
+  void BlockForKey();
+  void ServiceEvents();
+  // What every keyboard poll does first; true when a key is waiting afterwards.
+  bool Poll();
+
   platform::Adapter& adapter_;
   platform::Frontend& frontend_;
-  // The implementation adds its own state here.
+  int text_fg_ = 7;
+  int text_bg_ = 0;
+  // The write position; it may run past the last row (text goes on into memory that is not shown,
+  // the screen never scrolls), while the shown cursor stays on the screen.
+  long long write_row_ = 1;
+  long long write_col_ = 1;
+  long long last_x_ = 320;
+  long long last_y_ = 240;
+  std::array<Binding, 10> bindings_;
+  std::deque<platform::KeyString> key_buffer_;
+  bool previous_poll_found_nothing_ = false;
 };
 
 }  // namespace toolkit

@@ -1,7 +1,110 @@
 #include "toolkit/format_number.h"
-// Placeholder until the formatted-number rule lands.
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <vector>
+
 namespace toolkit {
-std::string FormatNumber(std::string_view, float) { return {}; }
-int ToInteger(double) { return 0; }
-double Floor(double) { return 0; }
+
+namespace {
+
+// The shortest decimal form that reads back to the same float, as digits and the power of ten of
+// the first one: value = d0.d1d2... x 10^exponent.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal ShortestDecimal(float magnitude) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::scientific);
+  Decimal decimal;
+  const char* p = buffer;
+  for (; p != result.ptr && *p != 'e'; ++p) {
+    if (*p != '.') decimal.digits += *p;
+  }
+  if (p != result.ptr) decimal.exponent = std::atoi(p + 1);
+  return decimal;
+}
+
+std::string Shortest(float value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatNumber(std::string_view format, float value) {
+  const std::size_t point = format.find('.');
+  const bool has_point = point != std::string_view::npos;
+  const int integer_positions = static_cast<int>(has_point ? point : format.size());
+  int decimals = 0;
+  if (has_point) {
+    for (char ch : format.substr(point + 1)) decimals += ch == '#';
+  }
+
+  if (!std::isfinite(value)) return "%" + Shortest(value);
+
+  // The digits of the places from 10^top down to 10^-decimals, rounded half away from zero on the
+  // shortest decimal form (so 2.675 gives 2.68 although the float is a little below it).
+  const Decimal decimal = ShortestDecimal(std::fabs(value));
+  const int top = decimal.exponent > 0 ? decimal.exponent : 0;
+  auto digit_at = [&](int place) {
+    const long long k = static_cast<long long>(decimal.exponent) - place;
+    return k >= 0 && k < static_cast<long long>(decimal.digits.size())
+               ? decimal.digits[static_cast<std::size_t>(k)] - '0'
+               : 0;
+  };
+  std::vector<int> digits;  // digits[0] is the place 10^top
+  for (int place = top; place >= -decimals; --place) digits.push_back(digit_at(place));
+  if (digit_at(-decimals - 1) >= 5) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == 9) digits[--i] = 0;
+    if (i == 0) {
+      digits.insert(digits.begin(), 1);
+    } else {
+      ++digits[i - 1];
+    }
+  }
+
+  const std::size_t integer_count = digits.size() - static_cast<std::size_t>(decimals);
+  std::string integer_part;
+  for (std::size_t i = 0; i < integer_count; ++i) {
+    if (integer_part.empty() && digits[i] == 0) continue;
+    integer_part += static_cast<char>('0' + digits[i]);
+  }
+  if (integer_part.empty()) integer_part = "0";
+  bool nonzero = false;
+  for (int d : digits) nonzero = nonzero || d != 0;
+  // A negative value that rounds to zero is written without its sign.
+  if (value < 0 && nonzero) integer_part.insert(integer_part.begin(), '-');
+
+  if (static_cast<int>(integer_part.size()) > integer_positions) return "%" + Shortest(value);
+
+  std::string text(static_cast<std::size_t>(integer_positions) - integer_part.size(), ' ');
+  text += integer_part;
+  if (has_point) {
+    text += '.';
+    for (std::size_t i = integer_count; i < digits.size(); ++i) {
+      text += static_cast<char>('0' + digits[i]);
+    }
+  }
+  return text;
+}
+
+int ToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);  // the default rounding: halves to even
+  if (rounded <= INT_MIN) return INT_MIN;
+  if (rounded >= INT_MAX) return INT_MAX;
+  return static_cast<int>(rounded);
+}
+
+double Floor(double value) { return std::floor(value); }
+
 }  // namespace toolkit

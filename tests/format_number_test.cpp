@@ -1,0 +1,98 @@
+#include "toolkit/format_number.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+  const char* format;
+  float value;
+  const char* text;
+};
+
+TEST(FormatNumber, WritesTheValueByItsTemplate) {
+  const FormatCase cases[] = {
+      // The examples the results tables rely on.
+      {"####.##", 1.75f, "   1.75"},
+      {"####.####", -12.5f, " -12.5000"},
+      {"####.####", -0.5f, "  -0.5000"},
+      {"#.#####", 0.25f, "0.25000"},
+      {"###", 345.0f, "345"},
+      {"##.####", -0.25f, "-0.2500"},
+      {"###.####", 1234.0f, "%1234"},
+      // Rounding half away from zero on the decimal digits as they print.
+      {"#.##", 0.125f, "0.13"},
+      {"#.##", 2.675f, "2.68"},
+      {"#.##", 1.005f, "1.01"},
+      {"###.##", -0.005f, " -0.01"},
+      {"###", 0.5f, "  1"},
+      {"###", -2.5f, " -3"},
+      {"###", 2.4f, "  2"},
+      {"##.###", 0.0005f, " 0.001"},
+      {"##.#", 9.96f, "10.0"},
+      {"##.##", 99.996f, "%99.996"},
+      // A negative value that rounds to zero has no sign.
+      {"##.##", -0.001f, " 0.00"},
+      {"###", -0.4f, "  0"},
+      {"####.####", -0.0f, "   0.0000"},
+      {"####.####", 0.0f, "   0.0000"},
+      // The sign needs a position of its own.
+      {"##", -1.0f, "-1"},
+      {"#", -1.0f, "%-1"},
+      {"#.#", -0.25f, "%-0.25"},
+      {"##.#", -0.25f, "-0.3"},
+      // Every template the programs use, and the extremes of a float.
+      {"#####", 12345.0f, "12345"},
+      {"#####", 99999.5f, "%99999.5"},
+      {"###.##", 123.454f, "123.45"},
+      {"##.####", 3.14159265f, " 3.1416"},
+      {"####.#", -999.95f, "%-999.95"},
+      {"#######.#", 1234567.0f, "1234567.0"},
+      {"#######.#", 12345678.0f, "%12345678"},
+      {"####.##", 1e-30f, "   0.00"},
+      {"###", 3e38f, "%3e+38"},
+      {"###", std::numeric_limits<float>::infinity(), "%inf"},
+      {"###", -std::numeric_limits<float>::infinity(), "%-inf"},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+    EXPECT_EQ(toolkit::FormatNumber(c.format, c.value), c.text);
+  }
+}
+
+TEST(FormatNumber, NotANumberDoesNotFit) {
+  EXPECT_EQ(toolkit::FormatNumber("###.##", std::nanf("")).substr(0, 1), "%");
+}
+
+TEST(ToInteger, RoundsHalvesToEven) {
+  const struct {
+    double value;
+    int result;
+  } cases[] = {
+      {0.5, 0},   {1.5, 2},          {2.5, 2},          {-0.5, 0},        {-1.5, -2},
+      {2.4, 2},   {-2.6, -3},        {239.5, 240},      {240.5, 240},     {32767.0, 32767},
+      {1e20, INT_MAX}, {-1e20, INT_MIN}, {std::nan(""), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(toolkit::ToInteger(c.value), c.result);
+  }
+}
+
+TEST(Floor, RoundsDown) {
+  const struct {
+    double value;
+    double result;
+  } cases[] = {{2.0, 2.0}, {1.999, 1.0}, {-0.5, -1.0}, {-2.0, -2.0}, {0.0, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(toolkit::Floor(c.value), c.result);
+  }
+}
+
+}  // namespace
