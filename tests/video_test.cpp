@@ -42,7 +42,8 @@ struct Screen {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const long long cell = static_cast<long long>(first) + static_cast<long long>(i);
       if (cell >= 0 && cell < Adapter::kTextCells) {
-        cells[static_cast<int>(cell)] = static_cast<std::uint16_t>(attr << 8 | static_cast<unsigned char>(text[i]));
+        cells[static_cast<int>(cell)] =
+            static_cast<std::uint16_t>(attr << 8 | static_cast<unsigned char>(text[i]));
       }
     }
     return cells;
@@ -60,12 +61,12 @@ TEST_F(VideoTest, QprintWritesConsecutiveCellsAndWrapsOrDrops) {
     const char* text;
     int first_cell;  // where the text lands
   } cases[] = {
-      {1, 78, "ABCDE", Index(1, 78)},        // columns 78-80, then columns 1-2 of row 2
-      {25, 79, "xyz", Index(25, 79)},        // past the page into memory that is not shown
-      {1, 1, "", 0},                         // nothing
-      {0, 79, "ABC", -2},                    // before text memory: only the last one lands
-      {205, 63, "ABCD", 16382},              // the end of text memory: the rest is dropped
-      {INT_MAX, INT_MAX, "AB", INT_MAX},     // far off: nothing, and no overflow
+      {1, 78, "ABCDE", Index(1, 78)},     // columns 78-80, then columns 1-2 of row 2
+      {25, 79, "xyz", Index(25, 79)},     // past the page into memory that is not shown
+      {1, 1, "", 0},                      // nothing
+      {0, 79, "ABC", -2},                 // before text memory: only the last one lands
+      {205, 63, "ABCD", 16382},           // the end of text memory: the rest is dropped
+      {INT_MAX, INT_MAX, "AB", INT_MAX},  // far off: nothing, and no overflow
       {INT_MIN, INT_MIN, "AB", INT_MIN},
   };
   for (const auto& c : cases) {
@@ -88,10 +89,10 @@ TEST_F(VideoTest, QprintcCentresWithTruncatedHalves) {
     int first_col;
   } cases[] = {
       {10, 20, 61, "═╡  Что делать ?  ╞"_cp, 31},  // 40 - 9: columns 31 to 49
-      {5, 1, 80, "ab"_cp, 39},                      // 81 / 2 = 40, minus 1
-      {5, 1, 80, "abc"_cp, 39},                     // odd length stands half a column left
-      {5, 200, 100, "ab"_cp, 21},                   // the sum is formed in 8 bits: 44 / 2 - 1
-      {2, 1, 1, "abcdef"_cp, -2},                   // starts left of column 1: previous row
+      {5, 1, 80, "ab"_cp, 39},                     // 81 / 2 = 40, minus 1
+      {5, 1, 80, "abc"_cp, 39},                    // odd length stands half a column left
+      {5, 200, 100, "ab"_cp, 21},                  // the sum is formed in 8 bits: 44 / 2 - 1
+      {2, 1, 1, "abcdef"_cp, -2},                  // starts left of column 1: previous row
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -110,11 +111,11 @@ TEST_F(VideoTest, RectanglesRunRowByRowAndWrapPastColumn80) {
   } cases[] = {
       {7, 9, 1, 1, {Index(7, 9)}},
       {2, 3, 2, 3, {82, 83, 84, 162, 163, 164}},
-      {1, 79, 2, 4, {78, 79, 80, 81, 158, 159, 160, 161}},  // each row wraps; rows 80 apart
-      {0, 1, 2, 2, {0, 1}},                                // the row before memory is dropped
-      {205, 79, 2, 4, {}},                                 // after the end of memory
+      {1, 79, 2, 4, {78, 79, 80, 81, 158, 159, 160, 161}},    // each row wraps; rows 80 apart
+      {0, 1, 2, 2, {0, 1}},                                   // the row before memory is dropped
+      {205, 79, 2, 4, {}},                                    // after the end of memory
       {205, 60, 2, 30, {16379, 16380, 16381, 16382, 16383}},  // the rest is dropped
-      {1, 1, 0, 5, {}},                                    // no rows or no columns: nothing
+      {1, 1, 0, 5, {}},                                       // no rows or no columns: nothing
       {1, 1, 5, 0, {}},
       {1, 1, -3, -3, {}},
   };
@@ -171,8 +172,8 @@ TEST_F(VideoTest, SaveBuffersAreNeverOverrun) {
   std::span<std::uint16_t> buffer(storage.data() + 2, 5);
   adapter.set_cell(Index(2, 2), 0x0141);
   video.QSAVE(2, 2, 3, 4, buffer);
-  EXPECT_EQ(storage, (std::vector<std::uint16_t>{0xBEEF, 0xBEEF, 0x0141, kMark, kMark, kMark,
-                                                 kMark, 0xBEEF, 0xBEEF}));
+  EXPECT_EQ(storage, (std::vector<std::uint16_t>{0xBEEF, 0xBEEF, 0x0141, kMark, kMark, kMark, kMark,
+                                                 0xBEEF, 0xBEEF}));
 
   const std::vector<std::uint16_t> back = {1, 2, 3};
   video.QREST(2, 2, 3, 4, back);  // the cells past the buffer stay as they are

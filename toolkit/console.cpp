@@ -44,7 +44,9 @@ int Console::Attribute() const {
   return (fg & 15) | (text_bg_ & 7) << 4 | (fg & 16 ? 0x80 : 0);
 }
 
-std::uint8_t Console::DrawingColour() const { return text_fg_ != 0 ? 1 : 0; }
+std::uint8_t Console::DrawingColour() const {
+  return text_fg_ != 0 ? 1 : 0;
+}
 
 void Console::ShowCursor() {
   const long long rows = ScreenMode() == kGraphicsMode ? Adapter::kGraphicsRows : Adapter::kRows;
@@ -92,8 +94,12 @@ void Console::Locate(std::optional<int> row, std::optional<int> col, std::option
   ShowCursor();
 }
 
-int Console::CursorRow() const { return adapter_.cursor.row; }
-int Console::CursorCol() const { return adapter_.cursor.col; }
+int Console::CursorRow() const {
+  return adapter_.cursor.row;
+}
+int Console::CursorCol() const {
+  return adapter_.cursor.col;
+}
 
 void Console::PutCharacter(std::uint8_t code) {
   if (ScreenMode() == kGraphicsMode) {
@@ -113,7 +119,8 @@ void Console::PutCharacter(std::uint8_t code) {
   } else {
     const long long cell = (write_row_ - 1) * Adapter::kColumns + (write_col_ - 1);
     if (cell < Adapter::kTextCells) {
-      adapter_.set_cell(static_cast<int>(cell), static_cast<std::uint16_t>(Attribute() << 8 | code));
+      adapter_.set_cell(static_cast<int>(cell),
+                        static_cast<std::uint16_t>(Attribute() << 8 | code));
     }
   }
   if (++write_col_ > Adapter::kColumns) {
@@ -151,9 +158,15 @@ void Console::SetScreenMode(int mode) {
   ShowCursor();
 }
 
-int Console::ScreenMode() const { return adapter_.mode(); }
-int Console::TextFg() const { return text_fg_; }
-int Console::TextBg() const { return text_bg_; }
+int Console::ScreenMode() const {
+  return adapter_.mode();
+}
+int Console::TextFg() const {
+  return text_fg_;
+}
+int Console::TextBg() const {
+  return text_bg_;
+}
 
 // ---- Graphics ----------------------------------------------------------------------------------
 
@@ -277,7 +290,9 @@ bool Console::Poll() {
   return !key_buffer_.empty();
 }
 
-bool Console::KeyWaiting() { return Poll(); }
+bool Console::KeyWaiting() {
+  return Poll();
+}
 
 platform::KeyString Console::ReadKey() {
   if (!Poll()) return {};
@@ -333,6 +348,8 @@ void Console::Pace(int cells) {
   if (key_buffer_.empty()) frontend_.pace(adapter_, cells);
 }
 
-void Console::EndProgram() { throw platform::ProgramEnded{}; }
+void Console::EndProgram() {
+  throw platform::ProgramEnded{};
+}
 
 }  // namespace toolkit

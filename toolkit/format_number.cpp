@@ -20,8 +20,8 @@ struct Decimal {
 
 Decimal ShortestDecimal(float magnitude) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::scientific);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Decimal decimal;
   const char* p = buffer;
   for (; p != result.ptr && *p != 'e'; ++p) {
@@ -105,6 +105,8 @@ int ToInteger(double value) {
   return static_cast<int>(rounded);
 }
 
-double Floor(double value) { return std::floor(value); }
+double Floor(double value) {
+  return std::floor(value);
+}
 
 }  // namespace toolkit

@@ -46,7 +46,9 @@ long long ElementCell(long long base, long long cols, long long k) {
   return base + (k / cols) * kColumns + k % cols;
 }
 
-bool InMemory(long long cell) { return cell >= 0 && cell < kTextCells; }
+bool InMemory(long long cell) {
+  return cell >= 0 && cell < kTextCells;
+}
 
 void WriteCells(platform::Adapter& adapter, long long cell, std::string_view text, int attr) {
   for (char ch : text) {
@@ -86,22 +88,24 @@ void Video::QATTR(int row, int col, int rows, int cols, int attr) {
 void Video::QSAVE(int row, int col, int rows, int cols, std::span<std::uint16_t> buffer) {
   if (rows <= 0 || cols <= 0) return;
   const long long base = CellIndex(row, col);
-  const long long count =
-      std::min<long long>(static_cast<long long>(rows) * cols, static_cast<long long>(buffer.size()));
+  const long long count = std::min<long long>(static_cast<long long>(rows) * cols,
+                                              static_cast<long long>(buffer.size()));
   for (long long k = 0; k < count; ++k) {
     const long long cell = ElementCell(base, cols, k);
-    buffer[static_cast<std::size_t>(k)] = InMemory(cell) ? adapter_.cell(static_cast<int>(cell)) : 0;
+    buffer[static_cast<std::size_t>(k)] =
+        InMemory(cell) ? adapter_.cell(static_cast<int>(cell)) : 0;
   }
 }
 
 void Video::QREST(int row, int col, int rows, int cols, std::span<const std::uint16_t> buffer) {
   if (rows <= 0 || cols <= 0) return;
   const long long base = CellIndex(row, col);
-  const long long count =
-      std::min<long long>(static_cast<long long>(rows) * cols, static_cast<long long>(buffer.size()));
+  const long long count = std::min<long long>(static_cast<long long>(rows) * cols,
+                                              static_cast<long long>(buffer.size()));
   for (long long k = 0; k < count; ++k) {
     const long long cell = ElementCell(base, cols, k);
-    if (InMemory(cell)) adapter_.set_cell(static_cast<int>(cell), buffer[static_cast<std::size_t>(k)]);
+    if (InMemory(cell))
+      adapter_.set_cell(static_cast<int>(cell), buffer[static_cast<std::size_t>(k)]);
   }
 }
 
