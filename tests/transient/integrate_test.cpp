@@ -1,0 +1,187 @@
+#include "transient/integrate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "transient/transient_state.h"
+
+namespace transient {
+namespace {
+
+TransientState Prepared(const TransientDataRecord& data) {
+  TransientState state;
+  state.TransientData = data;
+  StartIntegration(state);
+  return state;
+}
+
+// What the state looks like before each attempt at a step.
+struct Snapshot {
+  float TimeT, StepH, PointCount;
+  TransientState::Vector StateY, StateZ;
+  TransientState::Column PointT, PointU, PointI;
+};
+
+std::vector<Snapshot> RunRecorded(TransientState& state) {
+  std::vector<Snapshot> attempts;
+  INTEGRATE(state, [&] {
+    attempts.push_back({state.TimeT, state.StepH, state.PointCount, state.StateY, state.StateZ,
+                        state.PointT, state.PointU, state.PointI});
+  });
+  return attempts;
+}
+
+TEST(Derivs, RightHandSidesAtTheTrialState) {
+  TransientState state;
+  state.TransientData = {.a10 = 1, .a11 = 2, .a12 = -3, .a20 = -4, .a21 = 0.5f, .a22 = 10};
+  state.StateZ = {0, 2, -1};
+  DERIVS(state);
+  EXPECT_EQ(state.Deriv[1], 8.0f);    // 2*2 + 1 + (-1)*(-3)
+  EXPECT_EQ(state.Deriv[2], -13.0f);  // 2*0.5 - 4 + (-1)*10
+}
+
+TEST(StartIntegration, TakesTheEnteredValues) {
+  TransientState state;
+  state.PointCount = 17;
+  state.TransientData = {.tk = 4, .Uc0 = 3, .iL0 = -2};
+  StartIntegration(state);
+  EXPECT_EQ(state.PointU[0], 3.0f);
+  EXPECT_EQ(state.PointI[0], -2.0f);
+  EXPECT_EQ(state.StateY, (TransientState::Vector{0, 3, -2}));
+  EXPECT_EQ(state.StateZ, state.StateY);
+  EXPECT_EQ(state.Tolerance, 0.005f);
+  EXPECT_EQ(state.TimeT, 0.0f);
+  EXPECT_EQ(state.EndTime, 5.2f);
+  EXPECT_EQ(state.StepH, 0.2f);
+  EXPECT_EQ(state.EqCount, 2.0f);
+  EXPECT_EQ(state.PointCount, 0.0f);
+}
+
+// x' = -x from x(0) = 1 over tk = 5, with the other variable held constant: no attempt is
+// rejected and the step doubles after rows 1, 2 and 4.
+struct DecayCase {
+  const char* name;
+  TransientDataRecord data;
+  int decaying;  // 1: u decays, 2: i decays
+  float constant;
+};
+
+class Decay : public testing::TestWithParam<DecayCase> {};
+
+TEST_P(Decay, RowsOfTheExponential) {
+  const DecayCase& c = GetParam();
+  TransientState state = Prepared(c.data);
+  const std::vector<Snapshot> attempts = RunRecorded(state);
+
+  const std::vector<float> t = {0, 0.25f, 0.75f, 1.75f, 2.75f, 4.75f, 6.75f};
+  const std::vector<double> x = {1, 0.7788, 0.4724, 0.1739, 0.0640, 0.0071, 0.0008};
+  ASSERT_EQ(state.PointCount, 6.0f);
+  EXPECT_EQ(attempts.size(), 6u);
+  const std::vector<float> steps = {0.25f, 0.5f, 1, 1, 2, 2};
+  for (std::size_t a = 0; a < attempts.size(); ++a) EXPECT_EQ(attempts[a].StepH, steps[a]) << a;
+
+  const auto& decaying = c.decaying == 1 ? state.PointU : state.PointI;
+  const auto& constant = c.decaying == 1 ? state.PointI : state.PointU;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    EXPECT_EQ(state.PointT[k], t[k]) << k;
+    EXPECT_NEAR(decaying[k], x[k], 0.00005) << k;
+    EXPECT_LT(std::fabs(decaying[k] - std::exp(-double{t[k]})), 0.002) << k;
+    EXPECT_EQ(constant[k], c.constant) << k;
+  }
+  EXPECT_GE(state.PointT[6], state.EndTime);
+  EXPECT_EQ(state.MaxAbsT, 6.75f);
+  EXPECT_EQ(c.decaying == 1 ? state.MaxAbsU : state.MaxAbsI, 1.0f);
+  EXPECT_EQ(c.decaying == 1 ? state.MaxAbsI : state.MaxAbsU, std::fabs(c.constant));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Integrate, Decay,
+    testing::Values(DecayCase{"VoltageDecays", {.tk = 5, .a11 = -1, .Uc0 = 1}, 1, 0},
+                    DecayCase{"CurrentDecaysBesideAConstantVoltage",
+                              {.tk = 5, .a22 = -1, .Uc0 = -7, .iL0 = 1},
+                              2,
+                              -7}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Integrate, RejectedAttemptChangesNothingButTheStep) {
+  // Fast decay: the first step tk/20 is far too long.
+  TransientState state = Prepared({.tk = 1, .a11 = -1000, .a22 = -3, .Uc0 = 1, .iL0 = 2});
+  const std::vector<Snapshot> attempts = RunRecorded(state);
+
+  int rejections = 0;
+  for (std::size_t a = 1; a < attempts.size(); ++a) {
+    const Snapshot& before = attempts[a - 1];
+    const Snapshot& after = attempts[a];
+    if (after.PointCount != before.PointCount) continue;
+    ++rejections;
+    EXPECT_NEAR(after.TimeT, before.TimeT, 1e-6 + 1e-6 * before.TimeT) << a;
+    EXPECT_EQ(after.StepH, before.StepH / 2) << a;
+    EXPECT_EQ(after.StateY, before.StateY) << a;
+    EXPECT_EQ(after.StateZ, before.StateY) << a;
+    EXPECT_EQ(after.PointT, before.PointT) << a;
+    EXPECT_EQ(after.PointU, before.PointU) << a;
+    EXPECT_EQ(after.PointI, before.PointI) << a;
+  }
+  EXPECT_GE(rejections, 3);
+  EXPECT_EQ(attempts[1].PointCount, 0.0f);  // the very first attempt was rejected
+  EXPECT_EQ(attempts[1].TimeT, 0.0f);
+}
+
+TEST(Integrate, EndsAfter200RowsBeforeTheEndTime) {
+  TransientState state = Prepared({.tk = 1, .a11 = -1000, .a22 = -3, .Uc0 = 1, .iL0 = 2});
+  RunRecorded(state);
+  ASSERT_EQ(state.PointCount, 200.0f);
+  EXPECT_LT(state.PointT[200], state.EndTime);
+  for (int k = 1; k <= 200; ++k) EXPECT_GT(state.PointT[k], state.PointT[k - 1]) << k;
+  EXPECT_NEAR(state.PointI[200], 2 * std::exp(-3.0 * state.PointT[200]), 0.005);
+  EXPECT_EQ(state.MaxAbsT, state.PointT[200]);
+  EXPECT_EQ(state.MaxAbsU, 1.0f);
+  EXPECT_EQ(state.MaxAbsI, 2.0f);
+}
+
+TEST(Integrate, MaximaAreMagnitudes) {
+  TransientState state = Prepared({.tk = 2, .a11 = -1, .a22 = -0.5f, .Uc0 = -3, .iL0 = -2});
+  RunRecorded(state);
+  EXPECT_EQ(state.MaxAbsU, 3.0f);
+  EXPECT_EQ(state.MaxAbsI, 2.0f);
+  EXPECT_EQ(state.MaxAbsT, state.PointT[TransientState::Row(state.PointCount)]);
+}
+
+TEST(Integrate, StopsAtTheLastRowThatHoldsNumbers) {
+  // A step so long that the stages overflow single precision: the estimate is not a number,
+  // which no comparison with the tolerance catches.
+  TransientState state;
+  state.TransientData = {.tk = 999999, .a11 = 999999, .Uc0 = 1};
+  StartIntegration(state);
+  state.PointCount = 3;
+  for (std::size_t k = 0; k <= 3; ++k) {
+    state.PointT[k] = static_cast<float>(k);
+    state.PointU[k] = -2.0f * static_cast<float>(k);
+    state.PointI[k] = 0.5f;
+  }
+  state.TimeT = 3;
+  state.StateY = state.StateZ = {0, -6, 0.5f};
+  const TransientState::Column rows_t = state.PointT;
+  RunRecorded(state);
+  EXPECT_EQ(state.PointCount, 3.0f);
+  EXPECT_EQ(state.PointT, rows_t);
+  EXPECT_EQ(state.PointU[4], 0.0f);
+  EXPECT_EQ(state.StateY, (TransientState::Vector{0, -6, 0.5f}));
+  EXPECT_EQ(state.MaxAbsT, 3.0f);
+  EXPECT_EQ(state.MaxAbsU, 6.0f);
+  EXPECT_EQ(state.MaxAbsI, 0.5f);
+}
+
+TEST(Integrate, EnteredDataThatOverflowAtOnceLeaveTheInitialRow) {
+  TransientState state = Prepared({.tk = 999999, .a11 = 999999, .a22 = 999999, .Uc0 = 1});
+  RunRecorded(state);
+  EXPECT_EQ(state.PointCount, 0.0f);
+  EXPECT_EQ(state.PointU[0], 1.0f);
+  EXPECT_EQ(state.PointU[1], 0.0f);
+  EXPECT_EQ(state.MaxAbsU, 1.0f);
+}
+
+}  // namespace
+}  // namespace transient
