@@ -31,9 +31,11 @@ Decimal ShortestDecimal(float magnitude) {
   return decimal;
 }
 
-std::string Shortest(float value) {
+// A value that does not fit its template: "%" and the shortest form of the value.
+std::string Unfitted(float value) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  buffer[0] = '%';
+  auto result = std::to_chars(buffer + 1, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -48,7 +50,7 @@ std::string FormatNumber(std::string_view format, float value) {
     for (char ch : format.substr(point + 1)) decimals += ch == '#';
   }
 
-  if (!std::isfinite(value)) return "%" + Shortest(value);
+  if (!std::isfinite(value)) return Unfitted(value);
 
   // The digits of the places from 10^top down to 10^-decimals, rounded half away from zero on the
   // shortest decimal form (so 2.675 gives 2.68 although the float is a little below it).
@@ -73,21 +75,18 @@ std::string FormatNumber(std::string_view format, float value) {
   }
 
   const std::size_t integer_count = digits.size() - static_cast<std::size_t>(decimals);
-  std::string integer_part;
-  for (std::size_t i = 0; i < integer_count; ++i) {
-    if (integer_part.empty() && digits[i] == 0) continue;
-    integer_part += static_cast<char>('0' + digits[i]);
-  }
-  if (integer_part.empty()) integer_part = "0";
+  std::size_t first = 0;  // the first integer digit written: one 0 at least
+  while (first + 1 < integer_count && digits[first] == 0) ++first;
   bool nonzero = false;
   for (int d : digits) nonzero = nonzero || d != 0;
   // A negative value that rounds to zero is written without its sign.
-  if (value < 0 && nonzero) integer_part.insert(integer_part.begin(), '-');
+  const bool minus = value < 0 && nonzero;
+  const std::size_t needed = integer_count - first + (minus ? 1 : 0);
+  if (needed > static_cast<std::size_t>(integer_positions)) return Unfitted(value);
 
-  if (static_cast<int>(integer_part.size()) > integer_positions) return "%" + Shortest(value);
-
-  std::string text(static_cast<std::size_t>(integer_positions) - integer_part.size(), ' ');
-  text += integer_part;
+  std::string text(static_cast<std::size_t>(integer_positions) - needed, ' ');
+  if (minus) text += '-';
+  for (std::size_t i = first; i < integer_count; ++i) text += static_cast<char>('0' + digits[i]);
   if (has_point) {
     text += '.';
     for (std::size_t i = integer_count; i < digits.size(); ++i) {
