@@ -87,7 +87,10 @@ std::string one_of(std::string_view option, const std::string& value,
   for (std::string_view choice : allowed)
     if (value == choice) return value;
   std::string list;
-  for (std::string_view choice : allowed) list += (list.empty() ? "" : "|") + std::string(choice);
+  for (std::string_view choice : allowed) {
+    if (!list.empty()) list += '|';
+    list += choice;
+  }
   throw UsageError{"invalid value '" + value + "' for " + std::string(option) + " (" + list + ")"};
 }
 
