@@ -143,6 +143,8 @@ RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& front
   } catch (const std::exception& error) {
     result.error = error.what();
     if (result.error.empty()) result.error = "unexpected failure";
+  } catch (...) {
+    result.error = "unexpected failure";
   }
   try {
     frontend.close(adapter, result.ended);

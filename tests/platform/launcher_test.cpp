@@ -132,6 +132,7 @@ TEST(Launcher, RunEndsByExitRoutineByExhaustedScriptOrByError) {
        },
        false, ""},
       {"error", [](auto&, auto&) { throw std::runtime_error("overflow"); }, false, "overflow"},
+      {"foreign exception", [](auto&, auto&) { throw 42; }, false, "unexpected failure"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
