@@ -10,6 +10,7 @@
 #include "platform/frontend.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/key.h"
+#include "tests/support/headless_run.h"
 #include "toolkit/console.h"
 
 namespace {
@@ -308,6 +309,30 @@ TEST(KeyBuffer, WaitKeysTakesKeysTypedAheadFirst) {
   EXPECT_EQ(help, 0);
   EXPECT_EQ(console.ReadKey(), "3");
   EXPECT_EQ(help, 1);
+}
+
+// The whole path of a program run: the key script, the graph's wait and the exit routine.
+TEST(ConsoleRun, F10DuringTheGraphWaitEndsTheProgramOnceTheWaitIsOver) {
+  std::string graph_key;
+  const auto run = test_support::run_headless(
+      [&](platform::Adapter& adapter, platform::Frontend& frontend) {
+        toolkit::Console console(adapter, frontend);
+        console.BindKey(10, [&] {
+          console.SetScreenMode(0);
+          console.EndProgram();
+        });
+        console.KeyOn(10);
+        console.SetScreenMode(11);
+        console.SetColors(1, 8);
+        console.DrawLine(35, 240, 637, 240);
+        graph_key = console.WaitKeys(1);
+        for (;;) console.ReadKey();
+      },
+      "F10 \"x\" Esc");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(graph_key, "x");
+  EXPECT_EQ(run.keys_left, 1u);
+  EXPECT_EQ(run.adapter->mode(), 0);
 }
 
 }  // namespace
