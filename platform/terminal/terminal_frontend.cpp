@@ -1,12 +1,313 @@
 #include "platform/terminal/terminal_frontend.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <deque>
 #include <stdexcept>
+#include <string>
+
+#include <langinfo.h>
+
+#include "platform/cp866.h"
+#include "platform/picture.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/graphics_protocol.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/kitty_image.h"
+#include "platform/terminal/screen_cells.h"
+#include "platform/terminal/sixel_image.h"
+#include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace platform {
+namespace {
 
-// Placeholder until the terminal front end lands.
-std::unique_ptr<Frontend> make_terminal_frontend(const LaunchOptions&) {
-  throw std::runtime_error("the terminal front end is not built yet; use --frontend=headless");
+using namespace std::chrono_literals;
+
+constexpr auto kEscDelay = 25ms;          // how long a lone Esc waits for the rest of a sequence
+constexpr auto kBlinkHalfPeriod = 250ms;  // blinking characters blink at 2 Hz
+constexpr auto kGraphicsQueryTime = 150ms;
+constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
+
+void require_utf8_locale() {
+  std::setlocale(LC_CTYPE, "");
+  std::string codeset = nl_langinfo(CODESET);
+  if (codeset != "UTF-8") {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    throw std::runtime_error(
+        "the terminal front end needs a UTF-8 locale, but the character set of the locale \"" +
+        std::string(current ? current : "C") + "\" is " + codeset +
+        ": set LANG (or LC_ALL) to a UTF-8 locale, for example LANG=C.UTF-8");
+  }
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+class TerminalFrontend : public Frontend {
+ public:
+  explicit TerminalFrontend(const LaunchOptions& options)
+      : caps_(read_caps()),
+        writer_(caps_, choose_colour_depth(caps_.colours, caps_.can_redefine_colours)),
+        animate_(!options.no_animation) {
+    std::optional<GraphicsProtocol> forced;
+    if (!options.graphics.empty()) {
+      forced = graphics_protocol_named(options.graphics);
+      if (!forced) throw std::runtime_error("--graphics= takes sixel, kitty or braille");
+    }
+    session_.enter_full_screen(writer_.start(), writer_.finish());
+    graphics_ = forced ? *forced : detect_graphics();
+  }
+
+  void present(const Adapter& adapter) override {
+    adapter_ = &adapter;
+    if (auto event = session_.take_event()) handle(*event);
+    show(adapter);
+  }
+
+  std::optional<KeyString> next_key(Deadline deadline) override {
+    for (;;) {
+      decode_input(false);
+      if (!keys_.empty() && !too_small_) {
+        KeyString key = std::move(keys_.front());
+        keys_.pop_front();
+        return key;
+      }
+      auto now = Clock::now();
+      if (deadline && now >= *deadline && !polled_once(deadline)) return std::nullopt;
+      std::optional<Clock::time_point> wake = deadline;
+      auto earlier = [&](Clock::time_point t) { wake = wake ? std::min(*wake, t) : t; };
+      if (esc_deadline_) earlier(*esc_deadline_);
+      if (blink_relevant()) earlier(next_blink_);
+      auto event = session_.wait(wake, input_);
+      if (event != TerminalSession::Event::kInput) handle(event);
+      if (blink_relevant() && Clock::now() >= next_blink_) {
+        blink_visible_ = !blink_visible_;
+        next_blink_ = Clock::now() + kBlinkHalfPeriod;
+        show(*adapter_);
+      }
+    }
+  }
+
+  void pace(const Adapter& adapter, int cells) override {
+    if (!animate_) return;
+    present(adapter);
+    decode_input(false);
+    if (!keys_.empty() || session_.input_waiting()) {
+      pace_debt_ = {};  // the student is ahead of the animation: let it catch up
+      return;
+    }
+    pace_debt_ += kCellDrawTime * cells;
+    if (pace_debt_ < 1ms) return;
+    auto until = Clock::now() + pace_debt_;
+    pace_debt_ = {};
+    while (Clock::now() < until) {
+      auto event = session_.wait(until, input_);
+      if (event == TerminalSession::Event::kInput) break;
+      if (event != TerminalSession::Event::kTimeout) handle(event);
+    }
+  }
+
+  void close(const Adapter& adapter, bool ended) override {
+    session_.restore();
+    if (!ended) return;
+    // What the program left on its text page (the credit line) stays in the terminal.
+    std::string lines;
+    auto page = adapter.page();
+    int last_row = 0;
+    for (int row = 1; row <= Adapter::kRows; ++row)
+      for (int col = 1; col <= Adapter::kColumns; ++col) {
+        auto code =
+            static_cast<std::uint8_t>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)]);
+        if (code != ' ' && code != 0 && code != 0xFF) last_row = row;
+      }
+    for (int row = 1; row <= last_row; ++row) {
+      std::string text;
+      for (int col = 1; col <= Adapter::kColumns; ++col)
+        text += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF);
+      text.erase(text.find_last_not_of(std::string(" \0", 2)) == std::string::npos
+                     ? 0
+                     : text.find_last_not_of(std::string(" \0", 2)) + 1);
+      lines += utf8_from_cp866(text) + "\n";
+    }
+    session_.write_all(lines);
+  }
+
+ private:
+  static TerminalCaps read_caps() {
+    require_utf8_locale();  // before anything touches the terminal
+    std::string term = environment("TERM");
+    if (term.empty() || term == "dumb")
+      throw std::runtime_error(
+          "TERM names no full-screen terminal: set it to your terminal's type");
+    return read_terminal_caps(term);
+  }
+
+  GraphicsProtocol detect_graphics() {
+    std::string term = environment("TERM");
+    if (!worth_asking_for_graphics(term)) return GraphicsProtocol::kBraille;
+    session_.write_all(graphics_query());
+    auto until = Clock::now() + kGraphicsQueryTime;
+    for (;;) {
+      GraphicsReply reply = read_graphics_reply(input_);
+      if (reply.complete) return reply.protocol;
+      if (Clock::now() >= until) break;
+      auto event = session_.wait(until, input_);
+      if (event == TerminalSession::Event::kTimeout) break;
+    }
+    return graphics_protocol_from_hints(term, environment("TERM_PROGRAM"));
+  }
+
+  // A wait whose deadline has passed still takes the bytes that have already arrived.
+  bool polled_once(const Deadline&) {
+    if (!session_.input_waiting()) return false;
+    session_.wait(Clock::now(), input_);
+    decode_input(false);
+    return !keys_.empty() && !too_small_;
+  }
+
+  void decode_input(bool) {
+    while (!input_.empty()) {
+      bool esc_expired = esc_deadline_ && Clock::now() >= *esc_deadline_;
+      DecodedKey decoded = decode_key(input_, !esc_expired, caps_.keys);
+      if (decoded.status == DecodedKey::Status::kNeedMore) {
+        if (!esc_deadline_) esc_deadline_ = Clock::now() + kEscDelay;
+        return;
+      }
+      esc_deadline_.reset();
+      input_.erase(0, decoded.used);
+      if (decoded.status == DecodedKey::Status::kKey) keys_.push_back(std::move(decoded.key));
+    }
+    esc_deadline_.reset();
+  }
+
+  bool blink_relevant() const {
+    return adapter_ && adapter_->mode() == 0 && has_blinking_cells(*adapter_);
+  }
+
+  void handle(TerminalSession::Event event) {
+    if (event == TerminalSession::Event::kResumed) session_.write_all(writer_.start());
+    if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed) {
+      writer_.invalidate();
+      image_shown_ = false;
+      shown_valid_ = false;
+      if (adapter_) show(*adapter_);
+    }
+  }
+
+  void show(const Adapter& adapter) {
+    TerminalSize size = session_.size();
+    if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
+      if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
+        std::string text = "Окно терминала мало: нужно не меньше 80 × 25, сейчас " +
+                           std::to_string(size.columns) + " × " + std::to_string(size.rows);
+        session_.write_all(writer_.notice(fit_to_width(text, size.columns)));
+        notice_columns_ = size.columns;
+        notice_rows_ = size.rows;
+        too_small_ = true;
+        image_shown_ = false;
+        shown_valid_ = false;
+      }
+      return;
+    }
+    too_small_ = false;
+    if (shown_valid_ && adapter.generation() == shown_generation_ &&
+        blink_visible_ == shown_blink_ && adapter.mode() == shown_mode_ &&
+        adapter.cursor.row == shown_cursor_.row && adapter.cursor.col == shown_cursor_.col &&
+        adapter.cursor.visible == shown_cursor_.visible)
+      return;
+    shown_generation_ = adapter.generation();
+    shown_blink_ = blink_visible_;
+    shown_mode_ = adapter.mode();
+    shown_cursor_ = adapter.cursor;
+    shown_valid_ = true;
+
+    std::string out;
+    if (adapter.mode() == 11 && graphics_ != GraphicsProtocol::kBraille) {
+      out += show_image(adapter, size);
+    } else {
+      if (image_shown_) {
+        if (graphics_ == GraphicsProtocol::kKitty) out += kitty_delete_images();
+        writer_.invalidate();
+        image_shown_ = false;
+      }
+      ShownCursor cursor;
+      if (adapter.mode() == 0)
+        cursor = {adapter.cursor.row, adapter.cursor.col,
+                  adapter.cursor.visible && adapter.cursor.row >= 1 &&
+                      adapter.cursor.row <= Adapter::kRows && adapter.cursor.col >= 1 &&
+                      adapter.cursor.col <= Adapter::kColumns};
+      auto cells = adapter.mode() == 11 ? braille_cells(adapter, blink_visible_)
+                                        : text_cells(adapter, blink_visible_);
+      out += writer_.frame(cells, Adapter::kColumns, cursor);
+    }
+    if (!out.empty()) session_.write_all(out);
+  }
+
+  std::string show_image(const Adapter& adapter, const TerminalSize& size) {
+    Image picture = render_picture(adapter);
+    std::string out;
+    if (!image_shown_) out += writer_.notice("");  // a clean screen under the picture
+    if (graphics_ == GraphicsProtocol::kKitty) out += kitty_delete_images();
+    out += caps_.move_to(1, 1);
+    int area_width = 0, area_height = 0;  // the 80 x 25 cells in pixels, when the terminal says
+    if (size.pixel_width > 0 && size.pixel_height > 0) {
+      area_width = size.pixel_width / size.columns * Adapter::kColumns;
+      area_height = size.pixel_height / size.rows * Adapter::kRows;
+    }
+    if (graphics_ == GraphicsProtocol::kSixel) {
+      out += encode_sixel(picture, area_width, area_height);
+    } else {
+      bool fits = area_width == 0 || (picture.width <= area_width && picture.height <= area_height);
+      out += encode_kitty(picture, 0, fits ? 0 : Adapter::kRows);
+    }
+    image_shown_ = true;
+    return out;
+  }
+
+  static std::string fit_to_width(const std::string& utf8, int columns) {
+    std::string out;
+    int count = 0;
+    for (std::size_t pos = 0; pos < utf8.size() && count < columns; ++count) {
+      std::size_t start = pos;
+      if (!decode_utf8(utf8, pos)) break;
+      out.append(utf8, start, pos - start);
+    }
+    return out;
+  }
+
+  TerminalCaps caps_;
+  FrameWriter writer_;
+  TerminalSession session_;
+  bool animate_ = true;
+  GraphicsProtocol graphics_ = GraphicsProtocol::kBraille;
+
+  const Adapter* adapter_ = nullptr;  // the adapter last presented, for redraws while waiting
+  std::string input_;                 // bytes received and not yet decoded
+  std::deque<KeyString> keys_;
+  std::optional<Clock::time_point> esc_deadline_;
+  Clock::duration pace_debt_{};
+
+  bool blink_visible_ = true;
+  Clock::time_point next_blink_ = Clock::now() + kBlinkHalfPeriod;
+  bool too_small_ = false;
+  int notice_columns_ = 0, notice_rows_ = 0;
+  bool image_shown_ = false;
+  // What the last frame was made from, so an unchanged screen costs nothing.
+  bool shown_valid_ = false;
+  std::uint64_t shown_generation_ = 0;
+  bool shown_blink_ = true;
+  int shown_mode_ = -1;
+  Cursor shown_cursor_;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> make_terminal_frontend(const LaunchOptions& options) {
+  return std::make_unique<TerminalFrontend>(options);
 }
 
 }  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/terminal/frame_writer.h"
+
+#include "platform/cp866.h"
+#include "platform/palette.h"
+
+namespace platform {
+namespace {
+
+// Glyphs that every terminal draws one cell wide; after any other glyph the cursor position is
+// not trusted and the next cell is addressed explicitly.
+bool surely_narrow(char32_t glyph) {
+  return glyph < 0x7F || (glyph >= 0xA0 && glyph <= 0xFF) || (glyph >= 0x400 && glyph <= 0x4FF) ||
+         (glyph >= 0x2500 && glyph <= 0x259F);
+}
+
+}  // namespace
+
+FrameWriter::FrameWriter(const TerminalCaps& caps, ColourDepth depth)
+    : caps_(caps), depth_(depth) {}
+
+std::string FrameWriter::start() {
+  std::string out = caps_.enter_full_screen + caps_.no_auto_margins + caps_.hide_cursor;
+  if (depth_ == ColourDepth::kRedefined)
+    for (int colour = 0; colour < 16; ++colour)
+      out += caps_.redefine(terminal_colour(depth_, colour),
+                            kVgaPalette[static_cast<std::size_t>(colour)]);
+  cursor_visible_ = 0;
+  invalidate();
+  return out;
+}
+
+std::string FrameWriter::finish() const {
+  std::string out = caps_.exit_attributes;
+  if (depth_ == ColourDepth::kRedefined) out += caps_.original_colours;
+  out += caps_.auto_margins + caps_.show_cursor + caps_.exit_full_screen;
+  return out;
+}
+
+void FrameWriter::reset_pen(std::string& out) {
+  out += caps_.exit_attributes;
+  pen_valid_ = false;
+  pen_bold_ = false;
+}
+
+void FrameWriter::set_pen(std::string& out, const ShownCell& cell) {
+  bool bold = bright_in_bold(depth_, cell.fg);
+  if (pen_bold_ && !bold) reset_pen(out);  // only sgr0 ends bold
+  if (bold && !pen_bold_) {
+    out += caps_.bold;
+    pen_bold_ = true;
+  }
+  int fg = terminal_colour(depth_, cell.fg);
+  int bg = terminal_colour(depth_, depth_ == ColourDepth::kEightBold ? cell.bg & 7 : cell.bg);
+  if (!pen_valid_ || fg != pen_fg_) out += caps_.foreground(fg);
+  if (!pen_valid_ || bg != pen_bg_) out += caps_.background(bg);
+  pen_fg_ = fg;
+  pen_bg_ = bg;
+  pen_valid_ = true;
+}
+
+std::string FrameWriter::frame(std::span<const ShownCell> cells, int width, ShownCursor cursor) {
+  std::string out;
+  if (!shown_valid_ || shown_width_ != width || shown_.size() != cells.size()) {
+    reset_pen(out);
+    out += caps_.clear_screen;
+    at_row_ = at_col_ = 0;
+    shown_.assign(cells.size(), ShownCell{});
+    shown_width_ = width;
+    for (std::size_t i = 0; i < cells.size(); ++i) shown_[i].glyph = 0;  // differs from any cell
+    shown_valid_ = true;
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const ShownCell& cell = cells[i];
+    if (cell == shown_[i]) continue;
+    int row = static_cast<int>(i) / width + 1;
+    int col = static_cast<int>(i) % width + 1;
+    if (row != at_row_ || col != at_col_) out += caps_.move_to(row, col);
+    set_pen(out, cell);
+    out += utf8_from_unicode(cell.glyph);
+    shown_[i] = cell;
+    at_row_ = row;
+    at_col_ = col < width && surely_narrow(cell.glyph) ? col + 1 : 0;
+  }
+  if (cursor.visible) {
+    if (cursor.row != at_row_ || cursor.col != at_col_)
+      out += caps_.move_to(cursor.row, cursor.col);
+    at_row_ = cursor.row;
+    at_col_ = cursor.col;
+    if (cursor_visible_ != 1) out += caps_.show_cursor;
+    cursor_visible_ = 1;
+  } else if (cursor_visible_ != 0) {
+    out += caps_.hide_cursor;
+    cursor_visible_ = 0;
+  }
+  return out;
+}
+
+std::string FrameWriter::notice(const std::string& utf8_text) {
+  std::string out;
+  reset_pen(out);
+  out += caps_.clear_screen + caps_.move_to(1, 1) + utf8_text;
+  if (cursor_visible_ != 0) out += caps_.hide_cursor;
+  cursor_visible_ = 0;
+  at_row_ = at_col_ = 0;
+  invalidate();
+  return out;
+}
+
+}  // namespace platform

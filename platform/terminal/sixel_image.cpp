@@ -1,0 +1,74 @@
+#include "platform/terminal/sixel_image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include <sixel.h>
+
+namespace platform {
+namespace {
+
+int append_output(char* data, int size, void* out) {
+  static_cast<std::string*>(out)->append(data, static_cast<std::size_t>(size));
+  return size;
+}
+
+}  // namespace
+
+Image fit_image(const Image& image, int max_width, int max_height) {
+  if ((max_width <= 0 || image.width <= max_width) &&
+      (max_height <= 0 || image.height <= max_height))
+    return image;
+  double scale = 1.0;
+  if (max_width > 0) scale = std::min(scale, static_cast<double>(max_width) / image.width);
+  if (max_height > 0) scale = std::min(scale, static_cast<double>(max_height) / image.height);
+  Image scaled;
+  scaled.width = std::max(1, static_cast<int>(image.width * scale));
+  scaled.height = std::max(1, static_cast<int>(image.height * scale));
+  scaled.rgb.resize(static_cast<std::size_t>(scaled.width) *
+                    static_cast<std::size_t>(scaled.height));
+  for (int y = 0; y < scaled.height; ++y)
+    for (int x = 0; x < scaled.width; ++x)
+      scaled.rgb[static_cast<std::size_t>(y * scaled.width + x)] =
+          image.at(std::min(image.width - 1, static_cast<int>(x / scale)),
+                   std::min(image.height - 1, static_cast<int>(y / scale)));
+  return scaled;
+}
+
+std::string encode_sixel(const Image& original, int max_width, int max_height) {
+  Image image = fit_image(original, max_width, max_height);
+  // An indexed image with a palette of exactly the picture's colours.
+  std::map<std::uint32_t, int> index_of;
+  std::vector<unsigned char> palette;
+  std::vector<unsigned char> pixels(image.rgb.size());
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    std::uint32_t rgb = image.rgb[i];
+    auto [it, added] = index_of.try_emplace(rgb, static_cast<int>(index_of.size()));
+    if (added) {
+      if (index_of.size() > 256) throw std::runtime_error("a picture of more than 256 colours");
+      palette.push_back(static_cast<unsigned char>(rgb >> 16));
+      palette.push_back(static_cast<unsigned char>(rgb >> 8));
+      palette.push_back(static_cast<unsigned char>(rgb));
+    }
+    pixels[i] = static_cast<unsigned char>(it->second);
+  }
+  std::string out;
+  sixel_output_t* output = nullptr;
+  sixel_dither_t* dither = nullptr;
+  bool ok = SIXEL_SUCCEEDED(sixel_output_new(&output, append_output, &out, nullptr)) &&
+            SIXEL_SUCCEEDED(sixel_dither_new(&dither, static_cast<int>(index_of.size()), nullptr));
+  if (ok) {
+    sixel_dither_set_palette(dither, palette.data());
+    sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
+    ok = SIXEL_SUCCEEDED(sixel_encode(pixels.data(), image.width, image.height, 8, dither, output));
+  }
+  if (dither) sixel_dither_unref(dither);
+  if (output) sixel_output_unref(output);
+  if (!ok) throw std::runtime_error("the graph could not be encoded as sixel graphics");
+  return out;
+}
+
+}  // namespace platform
