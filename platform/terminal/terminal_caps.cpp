@@ -44,7 +44,10 @@ std::string TerminalCaps::background(int colour) const {
 }
 std::string TerminalCaps::redefine(int index, std::uint32_t rgb) const {
   // initc takes the components on a scale of 0 to 1000.
-  auto scale = [&](int shift) { return static_cast<int>(((rgb >> shift) & 0xFF) * 1000 / 255); };
+  // Rounded up, so that the terminal's conversion back to 0-255 gives the value itself.
+  auto scale = [&](int shift) {
+    return static_cast<int>((((rgb >> shift) & 0xFF) * 1000 + 254) / 255);
+  };
   return with_parameters(initialize_colour, index, scale(16), scale(8), scale(0));
 }
 

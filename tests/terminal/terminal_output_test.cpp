@@ -1,0 +1,213 @@
+// The front end's output bytes, fed to a terminal emulator (libvterm): the glyphs and colours of
+// the cells it shows, the cursor, and that only changed cells are sent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <vterm.h>
+
+#include "platform/adapter.h"
+#include "platform/terminal/colour_map.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/screen_cells.h"
+#include "platform/terminal/terminal_caps.h"
+
+namespace platform {
+namespace {
+
+class Emulator {
+ public:
+  Emulator() : vt_(vterm_new(25, 80), vterm_free) {
+    vterm_set_utf8(vt_.get(), 1);
+    screen_ = vterm_obtain_screen(vt_.get());
+    callbacks_.settermprop = [](VTermProp prop, VTermValue* value, void* self) {
+      if (prop == VTERM_PROP_CURSORVISIBLE)
+        static_cast<Emulator*>(self)->cursor_visible = value->boolean;
+      return 1;
+    };
+    vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_reset(screen_, 1);
+  }
+  void feed(const std::string& bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
+  VTermScreenCell cell(int row, int col) const {  // 1-based
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
+    return cell;
+  }
+  std::pair<int, int> cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_.get()), &pos);
+    return {pos.row + 1, pos.col + 1};
+  }
+  bool cursor_visible = true;
+
+ private:
+  std::unique_ptr<VTerm, void (*)(VTerm*)> vt_;
+  VTermScreen* screen_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+};
+
+int index_of(const VTermColor& colour) {
+  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1;
+}
+
+void put(Adapter& adapter, int row, int col, std::uint8_t code, std::uint8_t attribute) {
+  adapter.set_cell((row - 1) * 80 + col - 1, static_cast<std::uint16_t>(attribute << 8 | code));
+}
+
+// A page with every foreground colour on row 1 (on black) and every background on row 2.
+Adapter colour_page() {
+  Adapter adapter;
+  for (int colour = 0; colour < 16; ++colour)
+    put(adapter, 1, colour + 1, 0xDB, static_cast<std::uint8_t>(colour));
+  for (int colour = 0; colour < 8; ++colour)
+    put(adapter, 2, colour + 1, ' ', static_cast<std::uint8_t>(colour << 4 | 15));
+  return adapter;
+}
+
+struct DepthCase {
+  const char* term;
+  ColourDepth depth;
+  // Terminal colour index of each VGA colour 0..15, and whether the foreground is bold.
+  std::array<int, 16> index;
+  bool bright_bold;
+};
+
+const DepthCase kDepthCases[] = {
+    {"tmux-256color",
+     ColourDepth::kIndexed256,
+     {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231},
+     false},
+    {"xterm-256color",
+     ColourDepth::kRedefined,
+     {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231},
+     false},
+    {"xterm-256color",
+     ColourDepth::kSixteen,
+     {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15},
+     false},
+    {"xterm", ColourDepth::kEightBold, {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7}, true},
+};
+
+TEST(TerminalOutput, ColoursInEveryDepth) {
+  for (const DepthCase& test : kDepthCases) {
+    SCOPED_TRACE(std::string(test.term) + " depth " + std::to_string(static_cast<int>(test.depth)));
+    TerminalCaps caps = read_terminal_caps(test.term);
+    FrameWriter writer(caps, test.depth);
+    Emulator emulator;
+    emulator.feed(writer.start());
+    Adapter adapter = colour_page();
+    emulator.feed(writer.frame(text_cells(adapter, true), 80, {}));
+    for (int colour = 0; colour < 16; ++colour) {
+      VTermScreenCell cell = emulator.cell(1, colour + 1);
+      EXPECT_EQ(cell.chars[0], 0x2588u);
+      EXPECT_EQ(index_of(cell.fg), test.index[static_cast<std::size_t>(colour)]) << colour;
+      EXPECT_EQ(cell.attrs.bold != 0, test.bright_bold && colour >= 8) << colour;
+    }
+    for (int colour = 0; colour < 8; ++colour)
+      EXPECT_EQ(index_of(emulator.cell(2, colour + 1).bg),
+                test.index[static_cast<std::size_t>(colour)]);
+  }
+}
+
+TEST(TerminalOutput, RedefinedColoursAreTheExactVgaValuesAndAreGivenBack) {
+  TerminalCaps caps = read_terminal_caps("xterm-256color");
+  ASSERT_EQ(choose_colour_depth(caps.colours, caps.can_redefine_colours), ColourDepth::kRedefined);
+  FrameWriter writer(caps, ColourDepth::kRedefined);
+  std::string start = writer.start();
+  EXPECT_NE(start.find("\x1b]4;130;rgb:AA/55/00"), std::string::npos);
+  EXPECT_NE(start.find("\x1b]4;248;rgb:AA/AA/AA"), std::string::npos);
+  EXPECT_NE(start.find("\x1b]4;240;rgb:55/55/55"), std::string::npos);
+  EXPECT_NE(writer.finish().find(caps.original_colours), std::string::npos);
+  // A terminal that cannot redefine colours (tmux) keeps the nearest fixed ones.
+  TerminalCaps tmux = read_terminal_caps("tmux-256color");
+  EXPECT_EQ(choose_colour_depth(tmux.colours, tmux.can_redefine_colours), ColourDepth::kIndexed256);
+  EXPECT_EQ(FrameWriter(tmux, ColourDepth::kIndexed256).start().find("\x1b]4;"), std::string::npos);
+}
+
+TEST(TerminalOutput, GlyphsOfTheCodePage) {
+  TerminalCaps caps = read_terminal_caps("xterm-256color");
+  FrameWriter writer(caps, ColourDepth::kIndexed256);
+  Emulator emulator;
+  Adapter adapter;
+  const std::uint8_t codes[] = {0xCD, 0xB5, 0x20, 0x97, 0xE2, 0xAE, 0xF8,
+                                0x01, 0x10, 0xC9, 0xDB, 0x00, 'A'};
+  const char32_t glyphs[] = {U'═', U'╡', U' ', U'Ч', U'т', U'о', U'°',
+                             U'☺', U'►', U'╔', U'█', U' ', U'A'};
+  for (std::size_t i = 0; i < std::size(codes); ++i)
+    put(adapter, 25, static_cast<int>(71 + i - 3), codes[i], 0x1F);
+  emulator.feed(writer.start() + writer.frame(text_cells(adapter, true), 80, {}));
+  for (std::size_t i = 0; i < std::size(codes); ++i) {
+    VTermScreenCell cell = emulator.cell(25, static_cast<int>(71 + i - 3));
+    EXPECT_EQ(cell.chars[0], static_cast<std::uint32_t>(glyphs[i])) << i;
+  }
+  // The last cell of the page is written without scrolling the screen.
+  put(adapter, 1, 1, 'X', 0x07);
+  put(adapter, 25, 80, 'Z', 0x07);
+  emulator.feed(writer.frame(text_cells(adapter, true), 80, {}));
+  EXPECT_EQ(emulator.cell(25, 80).chars[0], static_cast<std::uint32_t>('Z'));
+  EXPECT_EQ(emulator.cell(1, 1).chars[0], static_cast<std::uint32_t>('X'));
+}
+
+TEST(TerminalOutput, OnlyChangedCellsAreSentAndTheCursorFollows) {
+  TerminalCaps caps = read_terminal_caps("xterm-256color");
+  FrameWriter writer(caps, ColourDepth::kIndexed256);
+  Emulator emulator;
+  Adapter adapter = colour_page();
+  emulator.feed(writer.start());
+  std::string first = writer.frame(text_cells(adapter, true), 80, {});
+  emulator.feed(first);
+  EXPECT_GT(first.size(), 2000u);
+  EXPECT_EQ(writer.frame(text_cells(adapter, true), 80, {}), "");
+
+  put(adapter, 12, 40, 0x9F, 0x4E);  // Я, yellow on red
+  std::string change = writer.frame(text_cells(adapter, true), 80, {12, 41, true});
+  EXPECT_LT(change.size(), 60u);  // one cell, its colours, the cursor
+  emulator.feed(change);
+  EXPECT_EQ(emulator.cell(12, 40).chars[0], static_cast<std::uint32_t>(U'Я'));
+  EXPECT_EQ(index_of(emulator.cell(12, 40).fg), 227);
+  EXPECT_EQ(index_of(emulator.cell(12, 40).bg), 124);
+  EXPECT_EQ(emulator.cursor(), std::make_pair(12, 41));
+  EXPECT_TRUE(emulator.cursor_visible);
+
+  emulator.feed(writer.frame(text_cells(adapter, true), 80, {12, 41, false}));
+  EXPECT_FALSE(emulator.cursor_visible);
+  // After invalidate() (a resize, a resumption) the whole screen comes again.
+  emulator.feed("\x1b[2J");
+  writer.invalidate();
+  emulator.feed(writer.frame(text_cells(adapter, true), 80, {}));
+  EXPECT_EQ(emulator.cell(12, 40).chars[0], static_cast<std::uint32_t>(U'Я'));
+  EXPECT_EQ(index_of(emulator.cell(1, 8).fg), 248);
+}
+
+TEST(TerminalOutput, BlinkingCharactersVanishInTheirDarkPhase) {
+  TerminalCaps caps = read_terminal_caps("xterm-256color");
+  FrameWriter writer(caps, ColourDepth::kIndexed256);
+  Emulator emulator;
+  Adapter adapter;
+  put(adapter, 3, 5, 'B', 0x80 | 0x12);  // green on blue, blinking
+  put(adapter, 3, 6, 'S', 0x12);
+  ASSERT_TRUE(has_blinking_cells(adapter));
+  emulator.feed(writer.start() + writer.frame(text_cells(adapter, true), 80, {}));
+  EXPECT_EQ(emulator.cell(3, 5).chars[0], static_cast<std::uint32_t>('B'));
+  emulator.feed(writer.frame(text_cells(adapter, false), 80, {}));
+  EXPECT_EQ(emulator.cell(3, 5).chars[0], static_cast<std::uint32_t>(' '));
+  EXPECT_EQ(index_of(emulator.cell(3, 5).bg), 19);
+  EXPECT_EQ(emulator.cell(3, 6).chars[0], static_cast<std::uint32_t>('S'));
+}
+
+TEST(TerminalOutput, NearestColourIndices) {
+  const std::pair<std::uint32_t, int> cases[] = {{0xAA5500, 130}, {0xAAAAAA, 248}, {0x555555, 240},
+                                                 {0x000000, 16},  {0xFFFFFF, 231}, {0x5555FF, 63},
+                                                 {0xFFFF55, 227}, {0x808080, 244}, {0xFF0000, 196}};
+  for (auto [rgb, index] : cases) EXPECT_EQ(nearest_xterm_index(rgb), index) << std::hex << rgb;
+  EXPECT_EQ(nearest_vga_colour(0xA05000), 6);
+  EXPECT_EQ(nearest_vga_colour(0xFFFFFF), 15);
+  EXPECT_EQ(choose_colour_depth(1 << 24, false), ColourDepth::kDirect);
+  EXPECT_EQ(choose_colour_depth(16, true), ColourDepth::kSixteen);
+  EXPECT_EQ(choose_colour_depth(8, true), ColourDepth::kEightBold);
+}
+
+}  // namespace
+}  // namespace platform
