@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 
 #include "platform/adapter.h"
@@ -53,11 +54,25 @@ bool on_screen(const Rect& rect) {
          rect.col + rect.cols - 1 <= platform::Adapter::kColumns;
 }
 
+// The arguments are 16-bit quantities on the PC; anything wider is off the screen anyway, and is
+// rejected before any arithmetic on it.
+bool sixteen_bit(int row, int col, int rows, int cols) {
+  constexpr int kLimit = 1 << 15;
+  for (int value : {row, col, rows, cols})
+    if (value < -kLimit || value >= kLimit) return false;
+  return true;
+}
+
+// Whether a window and its shadow lie inside the screen.
+bool fits_on_screen(int row, int col, int rows, int cols, int shadow) {
+  return sixteen_bit(row, col, rows, cols) && rows >= 1 && cols >= 1 &&
+         on_screen(saved_rect(row, col, rows, cols, shadow));
+}
+
 }  // namespace
 
 void WindowStack::MAKEWINDOW(int row, int col, int rows, int cols, int attr, int frame, int shadow,
                              int growth) {
-  const Rect saved = saved_rect(row, col, rows, cols, shadow);
   const int n = static_cast<int>(win_count_) + 1;
   win_count_ = static_cast<float>(n);
   if (n > MAXWIN) return;  // above the table: refused, nothing to record
@@ -72,13 +87,15 @@ void WindowStack::MAKEWINDOW(int row, int col, int rows, int cols, int attr, int
   window.WinShadow = shadow;
   const float pos = window.WinSavePos;
   // Window n sets the save position of window n + 1, which must still be in the table.
-  window.refused = n + 1 > MAXWIN || rows < 1 || cols < 1 || !on_screen(saved) ||
-                   pos + static_cast<float>(saved.cells()) > static_cast<float>(kSaveBufSize);
+  window.refused = n + 1 > MAXWIN || !fits_on_screen(row, col, rows, cols, shadow) ||
+                   pos + static_cast<float>(saved_rect(row, col, rows, cols, shadow).cells()) >
+                       static_cast<float>(kSaveBufSize);
   if (window.refused) {
     // A refused window consumes no save area.
     if (n + 1 <= MAXWIN) records_[static_cast<std::size_t>(n + 1)].WinSavePos = pos;
     return;
   }
+  const Rect saved = saved_rect(row, col, rows, cols, shadow);
   WindowRecord& next = records_[static_cast<std::size_t>(n + 1)];
   // The save area is consumed at twice the cells stored, plus one element.
   next.WinSavePos = pos + static_cast<float>(2 * saved.cells() + 1);
@@ -167,7 +184,7 @@ void WindowStack::TITLEWINDOW(int pos, std::string_view text) {
 }
 
 void WindowStack::DRAWBOX(int row, int col, int rows, int cols, int attr, int frame) {
-  if (rows <= 2 || cols <= 2) return;
+  if (rows <= 2 || cols <= 2 || !sixteen_bit(row, col, rows, cols)) return;
   if (frame < 1 || frame > static_cast<int>(kFrames.size())) {
     video_.QFILL(row, col, rows, cols, kBlank, attr);
     return;
