@@ -27,7 +27,12 @@ Decimal ShortestDecimal(float magnitude) {
   for (; p != result.ptr && *p != 'e'; ++p) {
     if (*p != '.') decimal.digits += *p;
   }
-  if (p != result.ptr) decimal.exponent = std::atoi(p + 1);
+  // to_chars writes no terminator, so the exponent is read only up to the end of what it wrote.
+  if (p != result.ptr) {
+    const char* exponent = p + 1;
+    if (exponent != result.ptr && *exponent == '+') ++exponent;
+    std::from_chars(exponent, result.ptr, decimal.exponent);
+  }
   return decimal;
 }
 
