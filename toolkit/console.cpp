@@ -345,7 +345,7 @@ void Console::Step() {
 
 void Console::Pace(int cells) {
   TakeArrivedKeys();
-  if (key_buffer_.empty()) frontend_.pace(adapter_, cells);
+  if (key_buffer_.empty()) frontend_.pace(adapter_, std::max(cells, 0));
 }
 
 void Console::EndProgram() {

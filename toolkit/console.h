@@ -26,7 +26,9 @@ class Console {
 
   Console(platform::Adapter& adapter, platform::Frontend& frontend);
 
-  // Text output.
+  // Text output. The screen never scrolls: text past the last row goes on into text memory that is
+  // not shown, while the cursor stays on the last cell. Positions off the screen given to Locate
+  // are taken to its nearest edge.
   void ClearScreen();
   void SetColors(std::optional<int> fg, std::optional<int> bg = std::nullopt);
   void Locate(std::optional<int> row, std::optional<int> col = std::nullopt,
@@ -36,17 +38,19 @@ class Console {
   void WriteText(std::string_view text);
   void NewLine();
   void WriteNumber(std::string_view format, float value);
-  void SetScreenMode(int mode);  // 0 or 11
+  void SetScreenMode(int mode);  // 0 or 11; other modes are refused and change nothing
   int ScreenMode() const;
   int TextFg() const;
   int TextBg() const;
 
-  // Graphics (mode 11); coordinates are rounded to the nearest integer, off-screen points clipped.
+  // Graphics (mode 11 only; elsewhere they draw nothing); coordinates are rounded to the nearest
+  // integer, halves to even; off-screen points are clipped.
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawLineTo(double x2, double y2);
   void SetPixel(double x, double y);
 
-  // Keyboard.
+  // Keyboard. A single poll with nothing waiting returns at once; the next one in a row presents
+  // the screen and blocks until a press arrives. WaitKeys counts presses and services no events.
   bool KeyWaiting();
   platform::KeyString ReadKey();
   std::string WaitKeys(int n);
