@@ -31,6 +31,21 @@ bool is_label_character(std::uint8_t code) {
          code == '+' || code == ',' || code == '%' || code == '=' || code == '(' || code == ')';
 }
 
+bool is_cyrillic_letter(std::uint8_t code) {
+  return (code >= 0x80 && code <= 0xAF) || (code >= 0xE0 && code <= 0xF1);
+}
+
+// The Cyrillic letter drawn exactly like the Latin letter `code`, or `code` itself.
+std::uint8_t cyrillic_twin(std::uint8_t code) {
+  const auto& font = vga_font();
+  if (!((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'))) return code;
+  for (int other = 0x80; other <= 0xF1; ++other)
+    if (is_cyrillic_letter(static_cast<std::uint8_t>(other)) &&
+        font[static_cast<std::size_t>(other)] == font[code])
+      return static_cast<std::uint8_t>(other);
+  return code;
+}
+
 constexpr int kStrongPixels = 12;     // a glyph with this many pixels is not a piece of a line
 constexpr int kStrayPixelLimit = 48;  // lines drawn through a label after it was written
 
@@ -117,10 +132,20 @@ std::vector<GraphicsLabel> find_graphics_labels(const Adapter& adapter) {
       }
   }
   std::vector<GraphicsLabel> labels;
-  for (int row = 1; row <= kRows; ++row)
-    for (int col = 1; col <= kCellsPerRow; ++col)
-      if (accepted[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)])
-        labels.push_back({row, col, at(row, col).code});
+  for (int row = 1; row <= kRows; ++row) {
+    bool after_cyrillic = false;
+    for (int col = 1; col <= kCellsPerRow; ++col) {
+      if (!accepted[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)]) {
+        after_cyrillic = false;
+        continue;
+      }
+      // Latin and Cyrillic letters of the same shape (x and х) follow the letter before them.
+      std::uint8_t code = at(row, col).code;
+      if (after_cyrillic) code = cyrillic_twin(code);
+      after_cyrillic = is_cyrillic_letter(code);
+      labels.push_back({row, col, code});
+    }
+  }
   return labels;
 }
 

@@ -70,14 +70,20 @@ class TerminalFrontend : public Frontend {
 
   std::optional<KeyString> next_key(Deadline deadline) override {
     for (;;) {
-      decode_input(false);
+      decode_input();
       if (!keys_.empty() && !too_small_) {
         KeyString key = std::move(keys_.front());
         keys_.pop_front();
         return key;
       }
-      auto now = Clock::now();
-      if (deadline && now >= *deadline && !polled_once(deadline)) return std::nullopt;
+      if (deadline && Clock::now() >= *deadline) {
+        // Past the deadline, still take what has already arrived.
+        if (!session_.input_waiting()) return std::nullopt;
+        session_.wait(Clock::now(), input_);
+        decode_input();
+        if (keys_.empty() || too_small_) return std::nullopt;
+        continue;
+      }
       std::optional<Clock::time_point> wake = deadline;
       auto earlier = [&](Clock::time_point t) { wake = wake ? std::min(*wake, t) : t; };
       if (esc_deadline_) earlier(*esc_deadline_);
@@ -95,7 +101,7 @@ class TerminalFrontend : public Frontend {
   void pace(const Adapter& adapter, int cells) override {
     if (!animate_) return;
     present(adapter);
-    decode_input(false);
+    decode_input();
     if (!keys_.empty() || session_.input_waiting()) {
       pace_debt_ = {};  // the student is ahead of the animation: let it catch up
       return;
@@ -161,15 +167,7 @@ class TerminalFrontend : public Frontend {
     return graphics_protocol_from_hints(term, environment("TERM_PROGRAM"));
   }
 
-  // A wait whose deadline has passed still takes the bytes that have already arrived.
-  bool polled_once(const Deadline&) {
-    if (!session_.input_waiting()) return false;
-    session_.wait(Clock::now(), input_);
-    decode_input(false);
-    return !keys_.empty() && !too_small_;
-  }
-
-  void decode_input(bool) {
+  void decode_input() {
     while (!input_.empty()) {
       bool esc_expired = esc_deadline_ && Clock::now() >= *esc_deadline_;
       DecodedKey decoded = decode_key(input_, !esc_expired, caps_.keys);
