@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/adapter.h"
-#include "platform/cp866.h"
 #include "platform/headless/headless_frontend.h"
 #include "synthesis/synthesize.h"
+#include "tests/support/toolkit_rig.h"
 #include "toolkit/console.h"
 
 namespace synthesis {
@@ -16,10 +16,7 @@ namespace {
 
 // Columns 9..69 of a row of the text page, as UTF-8.
 std::string PanelRow(const platform::Adapter& adapter, int row) {
-  std::string cp866;
-  for (int col = 9; col <= 69; ++col)
-    cp866 += static_cast<char>(adapter.cell((row - 1) * 80 + col - 1) & 0xFF);
-  return platform::utf8_from_cp866(cp866);
+  return test_support::text_of_cells(adapter, row, 9, 61);
 }
 
 int Attr(const platform::Adapter& adapter, int row, int col) {
