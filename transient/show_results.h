@@ -1,0 +1,29 @@
+// The results table of transient_analysis: t, u(t) and i(t) of the point table, fifteen rows a
+// page, paged with PgUp/PgDn or the arrows until Esc. It draws straight on the screen through the
+// console and opens no window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/console.h"
+#include "transient/transient_state.h"
+
+namespace transient {
+
+// What the results table takes from the application shell.
+struct ResultsShell {
+  std::function<void()> HELPRESULTS;  // the handler that F1 is bound to
+  std::function<void()> NODATABOX;    // "not all data entered"
+};
+
+void SHOWRESULTS(TransientState& state, toolkit::Console& console, const ResultsShell& shell);
+
+// The fifteen data lines of the page that starts at PageStart.
+void SHOWPAGE(const TransientState& state, toolkit::Console& console);
+
+// The column formats for the largest magnitudes of the last computation.
+std::string TimeFormatFor(float max_abs_t);
+std::string ValueFormatFor(float max_abs);
+
+}  // namespace transient
