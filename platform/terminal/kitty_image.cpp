@@ -44,8 +44,8 @@ std::string encode_kitty(const Image& image, int columns, int rows) {
 
   std::string control = "a=T,f=24,o=z,q=2,C=1,s=" + std::to_string(image.width) +
                         ",v=" + std::to_string(image.height);
-  if (columns > 0 && rows > 0)
-    control += ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows);
+  if (columns > 0) control += ",c=" + std::to_string(columns);
+  if (rows > 0) control += ",r=" + std::to_string(rows);
   constexpr std::size_t kChunk = 4096;  // the protocol's largest chunk
   std::string out;
   for (std::size_t pos = 0; pos < payload.size() || pos == 0; pos += kChunk) {

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// The APC strings that show `image` at the cursor without moving it. With columns and rows above
-// 0 the terminal scales it into that many cells; otherwise it is shown pixel for pixel.
+// The APC strings that show `image` at the cursor without moving it. With columns or rows above
+// 0 the terminal scales it to that many cells (the other way in proportion); otherwise it is
+// shown pixel for pixel.
 std::string encode_kitty(const Image& image, int columns = 0, int rows = 0);
 // The APC string that removes every image shown.
 std::string kitty_delete_images();
