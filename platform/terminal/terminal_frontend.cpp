@@ -60,6 +60,7 @@ class TerminalFrontend : public Frontend {
     }
     session_.enter_full_screen(writer_.start(), writer_.finish());
     graphics_ = forced ? *forced : detect_graphics();
+    size_ = session_.size();
   }
 
   void present(const Adapter& adapter) override {
@@ -189,6 +190,7 @@ class TerminalFrontend : public Frontend {
   void handle(TerminalSession::Event event) {
     if (event == TerminalSession::Event::kResumed) session_.write_all(writer_.start());
     if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed) {
+      size_ = session_.size();
       writer_.invalidate();
       image_shown_ = false;
       shown_valid_ = false;
@@ -197,7 +199,7 @@ class TerminalFrontend : public Frontend {
   }
 
   void show(const Adapter& adapter) {
-    TerminalSize size = session_.size();
+    const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
         std::string text = "Окно терминала мало: нужно не меньше 80 × 25, сейчас " +
@@ -282,6 +284,7 @@ class TerminalFrontend : public Frontend {
   TerminalSession session_;
   bool animate_ = true;
   GraphicsProtocol graphics_ = GraphicsProtocol::kBraille;
+  TerminalSize size_;  // read again when the terminal says it was resized
 
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for redraws while waiting
   std::string input_;                 // bytes received and not yet decoded
