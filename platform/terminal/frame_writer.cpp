@@ -15,8 +15,17 @@ bool surely_narrow(char32_t glyph) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(const TerminalCaps& caps, ColourDepth depth)
-    : caps_(caps), depth_(depth) {}
+FrameWriter::FrameWriter(const TerminalCaps& caps, ColourDepth depth) : caps_(caps), depth_(depth) {
+  for (std::size_t colour = 0; colour < 16; ++colour) {
+    int vga = static_cast<int>(colour);
+    foreground_number_[colour] = terminal_colour(depth_, vga);
+    // Backgrounds are 0-7 on the PC; on 8 colours the bright ones would need blink.
+    background_number_[colour] =
+        terminal_colour(depth_, depth_ == ColourDepth::kEightBold ? vga & 7 : vga);
+    foreground_[colour] = caps_.foreground(foreground_number_[colour]);
+    background_[colour] = caps_.background(background_number_[colour]);
+  }
+}
 
 std::string FrameWriter::start() {
   std::string out = caps_.enter_full_screen + caps_.no_auto_margins + caps_.hide_cursor;
@@ -49,10 +58,11 @@ void FrameWriter::set_pen(std::string& out, const ShownCell& cell) {
     out += caps_.bold;
     pen_bold_ = true;
   }
-  int fg = terminal_colour(depth_, cell.fg);
-  int bg = terminal_colour(depth_, depth_ == ColourDepth::kEightBold ? cell.bg & 7 : cell.bg);
-  if (!pen_valid_ || fg != pen_fg_) out += caps_.foreground(fg);
-  if (!pen_valid_ || bg != pen_bg_) out += caps_.background(bg);
+  // Compared as terminal colours: on 8 colours, bright and dark share one.
+  int fg = foreground_number_[cell.fg & 15];
+  int bg = background_number_[cell.bg & 15];
+  if (!pen_valid_ || fg != pen_fg_) out += foreground_[cell.fg & 15];
+  if (!pen_valid_ || bg != pen_bg_) out += background_[cell.bg & 15];
   pen_fg_ = fg;
   pen_bg_ = bg;
   pen_valid_ = true;

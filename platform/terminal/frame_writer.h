@@ -3,6 +3,7 @@
 // the whole frame is one string, written with one write.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +53,9 @@ class FrameWriter {
 
   const TerminalCaps& caps_;
   ColourDepth depth_;
+  // The terminal colour numbers and strings of the 16 VGA colours, worked out once.
+  std::array<int, 16> foreground_number_{}, background_number_{};
+  std::array<std::string, 16> foreground_, background_;
   std::vector<ShownCell> shown_;
   int shown_width_ = 0;
   bool shown_valid_ = false;

@@ -49,6 +49,27 @@ std::uint8_t cyrillic_twin(std::uint8_t code) {
 constexpr int kStrongPixels = 12;     // a glyph with this many pixels is not a piece of a line
 constexpr int kStrayPixelLimit = 48;  // lines drawn through a label after it was written
 
+struct LabelGlyph {
+  std::uint8_t code;
+  int pixels;
+};
+
+// The label characters with their pixel counts, worked out once from the font.
+const std::vector<LabelGlyph>& label_glyphs() {
+  static const std::vector<LabelGlyph> glyphs = [] {
+    std::vector<LabelGlyph> out;
+    const auto& font = vga_font();
+    for (int code = 0; code < 256; ++code) {
+      if (!is_label_character(static_cast<std::uint8_t>(code))) continue;
+      int pixels = 0;
+      for (std::uint8_t bits : font[static_cast<std::size_t>(code)]) pixels += std::popcount(bits);
+      if (pixels > 0) out.push_back({static_cast<std::uint8_t>(code), pixels});
+    }
+    return out;
+  }();
+  return glyphs;
+}
+
 struct Match {
   std::uint8_t code = 0;
   bool exact = false;
@@ -69,19 +90,15 @@ Match match_cell(const Adapter& adapter, int row, int col) {
   Match best;
   if (lit_count == 0) return best;
   const auto& font = vga_font();
-  for (int code = 0; code < 256; ++code) {
-    if (!is_label_character(static_cast<std::uint8_t>(code))) continue;
-    const Glyph& glyph = font[static_cast<std::size_t>(code)];
-    int pixels = 0;
+  for (const LabelGlyph& candidate : label_glyphs()) {
+    if (candidate.pixels > lit_count || candidate.pixels <= best.pixels) continue;
+    const Glyph& glyph = font[candidate.code];
     bool inside = true;
-    for (std::size_t y = 0; y < 16 && inside; ++y) {
-      inside = (glyph[y] & ~lit[y]) == 0;
-      pixels += std::popcount(glyph[y]);
-    }
-    if (!inside || pixels == 0 || pixels <= best.pixels) continue;
-    int stray = lit_count - pixels;
-    if (pixels >= kStrongPixels ? stray <= kStrayPixelLimit : stray == 0)
-      best = {static_cast<std::uint8_t>(code), stray == 0, pixels};
+    for (std::size_t y = 0; y < 16 && inside; ++y) inside = (glyph[y] & ~lit[y]) == 0;
+    if (!inside) continue;
+    int stray = lit_count - candidate.pixels;
+    if (candidate.pixels >= kStrongPixels ? stray <= kStrayPixelLimit : stray == 0)
+      best = {candidate.code, stray == 0, candidate.pixels};
   }
   return best;
 }
