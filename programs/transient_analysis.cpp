@@ -1,13 +1,33 @@
 #include "programs/transient_analysis.h"
 
+#include "programs/transient_analysis_table.h"
+#include "shell/shell.h"
+#include "toolkit/toolkit.h"
+#include "transient/transient_state.h"
+
 namespace programs {
 
 const platform::ProgramInfo kTransientAnalysisInfo{
     "transient_analysis", "transients of a DC circuit from its two state equations"};
 
-void run_transient_analysis(platform::Adapter&, platform::Frontend&) {
-  // Placeholder until the shell lands.
-  throw platform::ProgramEnded{};
+void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
+  toolkit::Toolkit tk(adapter, frontend);
+  shell::Shell shell(tk, kTransientAnalysisTable);
+  transient::TransientState state;
+  state.EqCount = 2;
+  state.PointCount = 0;
+  // The help and about windows read their closing key into the results table's LastKey.
+  shell.UseKeyVariable(state.LastKey);
+
+  // The task of each menu item. Task hooks: until a task screen is wired in here, its item does
+  // what the task does without data (item 2 reports that no data has been entered).
+  shell::Shell::Dispatch dispatch;
+  dispatch[1] = [] { /* task hook: INPUTDATA */ };
+  dispatch[2] = [&] {
+    if (state.TransientData.DataCheck == 0) shell.NODATABOX(); /* task hook: SHOWRESULTS */
+  };
+  dispatch[3] = [&] { shell.EXITPROGRAM(); };
+  shell.Run(dispatch);
 }
 
 }  // namespace programs

@@ -1,0 +1,59 @@
+// The help and about windows, each a function-key handler.
+#include "platform/cp866.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+using namespace platform::literals;
+
+namespace {
+constexpr int kHelpKey = 1;
+constexpr int kAboutKey = 5;
+}  // namespace
+
+void Shell::ShowInfoWindow(const InfoWindow& window, int key, bool help) {
+  if (window.rows == 0) return;
+  toolkit::Console& console = tk_.console;
+  toolkit::WindowStack& windows = tk_.windows;
+  console.KeyOff(key);
+  windows.MAKEWINDOW(window.row, window.col, window.rows, window.cols, window.attr, window.frame, 2,
+                     1);
+  if (!window.title.empty()) windows.TITLEWINDOW(2, window.title);
+  if (help) {
+    windows.TITLEWINDOW(4, "═╡  F5 - о программе ╞"_cp);
+    windows.TITLEWINDOW(6, " <Esc> "_cp);
+  } else {
+    windows.TITLEWINDOW(6, " < Esc > "_cp);
+  }
+  for (const WindowLine& line : window.lines) {
+    if (line.col == kCentred)
+      windows.WPRINTC(line.row, line.text);
+    else
+      windows.WPRINT(line.row, line.col, line.text);
+  }
+  // Any key closes the window, also an extended one.
+  std::string& closing_key = *key_;
+  do closing_key = console.ReadKey();
+  while (closing_key.empty());
+  if (&window == &table_.help_results) closing_key.clear();  // not a paging command
+  windows.REMOVEWINDOW();
+  console.KeyOn(key);
+}
+
+void Shell::ABOUTBOX() {
+  ShowInfoWindow(table_.about, kAboutKey, false);
+}
+void Shell::HELPMAIN() {
+  ShowInfoWindow(table_.help_main, kHelpKey, true);
+}
+void Shell::HELPINPUT() {
+  ShowInfoWindow(table_.help_input, kHelpKey, true);
+}
+void Shell::HELPRESULTS() {
+  ShowInfoWindow(table_.help_results, kHelpKey, true);
+}
+void Shell::HELPCALC() {
+  ShowInfoWindow(table_.help_calc, kHelpKey, true);
+}
+
+}  // namespace shell
