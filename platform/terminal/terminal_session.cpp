@@ -120,11 +120,20 @@ void on_continue(int) {
 }
 
 void install(int sig, void (*handler)(int)) {
+  // A signal the program was started with ignored (nohup, a shell without job control) stays so.
+  struct sigaction previous {};
+  if (sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(sig, &action, nullptr);
+}
+
+void uninstall(int sig) {
+  struct sigaction current {};
+  if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+    std::signal(sig, SIG_DFL);
 }
 
 void restore_at_exit() {
@@ -172,10 +181,10 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() {
   restore();
-  for (int sig : kFatalSignals) std::signal(sig, SIG_DFL);
-  std::signal(SIGTSTP, SIG_DFL);
-  std::signal(SIGWINCH, SIG_DFL);
-  std::signal(SIGCONT, SIG_DFL);
+  for (int sig : kFatalSignals) uninstall(sig);
+  uninstall(SIGTSTP);
+  uninstall(SIGWINCH);
+  uninstall(SIGCONT);
   close(g_state.wake_read);
   close(g_state.wake_write);
   g_state.wake_read = g_state.wake_write = -1;
