@@ -46,10 +46,12 @@ class TmuxSession {
         "trap 'echo INTERRUPTED; sleep 60' INT; env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + program + " " +
         args + "; echo EXIT=$?; sleep 60";
     tmux("new-session -d -s run -x 80 -y 25 " + shell_quoted(command));
+    socket_path_ = format("#{socket_path}");
   }
   ~TmuxSession() {
     tmux("kill-session -t run");
     tmux("kill-server");
+    if (!socket_path_.empty()) std::remove(socket_path_.c_str());  // tmux leaves it behind
   }
   void send(const std::string& keys) { tmux("send-keys -t run " + keys); }
   std::string format(const std::string& what) {
@@ -75,6 +77,7 @@ class TmuxSession {
   }
   static inline int count_ = 0;
   std::string socket_;
+  std::string socket_path_;
 };
 
 TEST(TerminalRun, HelpOnF1AndOnEscDigitAndExitOnF10) {
