@@ -3,6 +3,9 @@
 #include "programs/signal_synthesis_table.h"
 #include "shell/shell.h"
 #include "synthesis/scale_tables.h"
+#include "synthesis/show_graph.h"
+#include "synthesis/show_table.h"
+#include "synthesis/spectrum_input.h"
 #include "synthesis/synthesis_state.h"
 #include "toolkit/toolkit.h"
 
@@ -19,15 +22,11 @@ void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& fronte
   state.DataEntered = 0;
 
   // The task of each menu item. Task hooks: until a task screen is wired in here, its item does
-  // what the task does without data (items 2 and 3 report that no data has been entered).
+  // nothing.
   shell::Shell::Dispatch dispatch;
-  dispatch[1] = [] { /* task hook: INPUTSPECTRUM */ };
-  dispatch[2] = [&] {
-    if (state.DataEntered == 0) shell.NODATABOX(); /* task hook: SHOWTABLE */
-  };
-  dispatch[3] = [&] {
-    if (state.DataEntered == 0) shell.NODATABOX(); /* task hook: SHOWGRAPH */
-  };
+  dispatch[1] = [&] { synthesis::INPUTSPECTRUM(shell, state); };
+  dispatch[2] = [&] { synthesis::SHOWTABLE(shell, state); };
+  dispatch[3] = [&] { synthesis::SHOWGRAPH(shell, state); };
   dispatch[4] = [] { /* task hook: CalcLeave = 0, then CALCULATOR */ };
   dispatch[5] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);

@@ -1,0 +1,22 @@
+#include "synthesis/show_graph.h"
+
+#include "synthesis/graph_drawing.h"
+
+namespace synthesis {
+
+void SHOWGRAPH(shell::Shell& shell, SynthesisState& state) {
+  toolkit::Console& console = shell.tk().console;
+  console.KeyOff(1);  // the handler stays bound; the main menu switches it on again
+  if (state.DataEntered == 0) {
+    shell.NODATABOX();
+    return;
+  }
+  DrawGraph(console, state);
+  // One step: F5 or F10 pressed meanwhile runs once another key has ended the wait, while the
+  // graph is still shown (the about window then stands over it, the exit leaves graphics itself).
+  state.GraphKey = console.WaitKeys(1);
+  console.Step();
+  console.SetScreenMode(0);
+}
+
+}  // namespace synthesis
