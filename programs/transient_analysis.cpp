@@ -3,6 +3,8 @@
 #include "programs/transient_analysis_table.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
+#include "transient/input_data.h"
+#include "transient/show_results.h"
 #include "transient/transient_state.h"
 
 namespace programs {
@@ -22,10 +24,8 @@ void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& fron
   // The task of each menu item. Task hooks: until a task screen is wired in here, its item does
   // what the task does without data (item 2 reports that no data has been entered).
   shell::Shell::Dispatch dispatch;
-  dispatch[1] = [] { /* task hook: INPUTDATA */ };
-  dispatch[2] = [&] {
-    if (state.TransientData.DataCheck == 0) shell.NODATABOX(); /* task hook: SHOWRESULTS */
-  };
+  dispatch[1] = [&] { transient::INPUTDATA(state, shell); };
+  dispatch[2] = [&] { transient::SHOWRESULTS(state, shell); };
   dispatch[3] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);
 }

@@ -91,9 +91,9 @@ void SHOWPAGE(const TransientState& s, toolkit::Console& console) {
   }
 }
 
-void SHOWRESULTS(TransientState& s, toolkit::Console& console, const ResultsShell& shell) {
-  console.BindKey(1, shell.HELPRESULTS);
-  console.KeyOn(1);
+void SHOWRESULTS(TransientState& s, shell::Shell& shell) {
+  toolkit::Console& console = shell.tk().console;
+  shell.BindHelp(&shell::Shell::HELPRESULTS);
   if (s.TransientData.DataCheck == 0) {
     shell.NODATABOX();
     return;

@@ -3,21 +3,15 @@
 // console and opens no window.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "shell/shell.h"
 #include "toolkit/console.h"
 #include "transient/transient_state.h"
 
 namespace transient {
 
-// What the results table takes from the application shell.
-struct ResultsShell {
-  std::function<void()> HELPRESULTS;  // the handler that F1 is bound to
-  std::function<void()> NODATABOX;    // "not all data entered"
-};
-
-void SHOWRESULTS(TransientState& state, toolkit::Console& console, const ResultsShell& shell);
+void SHOWRESULTS(TransientState& state, shell::Shell& shell);
 
 // The fifteen data lines of the page that starts at PageStart.
 void SHOWPAGE(const TransientState& state, toolkit::Console& console);

@@ -9,6 +9,8 @@
 
 #include "platform/frontend.h"
 #include "platform/headless/key_script.h"
+#include "programs/transient_analysis_table.h"
+#include "shell/shell.h"
 #include "tests/support/toolkit_rig.h"
 #include "transient/transient_state.h"
 
@@ -37,9 +39,12 @@ struct Table : test_support::ToolkitRig {
 
   // Runs the table until it returns or the keys run out.
   void Show(TransientState& state) {
-    ResultsShell shell{[] {}, [this] { ++no_data_boxes; }};
+    // As the program is set up: F5 opens the about window everywhere.
+    tk.console.BindKey(5, [this] { shell.ABOUTBOX(); });
+    tk.console.KeyOn(5);
+    shell.UseKeyVariable(state.LastKey);
     try {
-      SHOWRESULTS(state, tk.console, shell);
+      SHOWRESULTS(state, shell);
     } catch (const platform::KeysExhausted&) {
     }
   }
@@ -49,7 +54,7 @@ struct Table : test_support::ToolkitRig {
     return text_at(p + 6, 14, 7) + "|" + text_at(p + 6, 30, 11) + "|" + text_at(p + 6, 50, 11);
   }
 
-  int no_data_boxes = 0;
+  shell::Shell shell{tk, programs::kTransientAnalysisTable};
 };
 
 std::string Blanks(std::size_t n) {
@@ -160,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PagingCase{15, "PgUp Down Right", 0, 15}, PagingCase{16, "PgDn", 15, 1},
                     PagingCase{16, "Down PgDn PgDn", 15, 1}, PagingCase{16, "PgDn Up", 0, 15},
                     PagingCase{16, "PgDn \"2\" \"8\" Enter", 15, 1},
+                    // The key that closes the help or the about window is not a command.
+                    PagingCase{16, "F1 PgDn", 0, 15}, PagingCase{16, "F5 Down", 0, 15},
+                    PagingCase{16, "PgDn F1 Esc F5 PgUp", 15, 1},
+                    PagingCase{16, "F1 PgDn PgDn", 15, 1},
                     PagingCase{200,
                                "PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn "
                                "PgDn PgDn",
@@ -180,14 +189,24 @@ TEST(ShowResults, AfterTheLastPageTheLinesAreClearedInTheirColours) {
   for (int col : {14, 20, 30, 40, 50, 60}) EXPECT_EQ(table.attr_at(8, col), 0x0B) << col;
 }
 
+TEST(ShowResults, F1OpensTheResultsHelp) {
+  TransientState state = TableOf(16);
+  Table table("F1");
+  table.Show(state);
+  EXPECT_EQ(table.text_at(13, 15, 48), "Листание списка значений производится клавишами:");
+}
+
 TEST(ShowResults, WithoutAcceptedDataOnlyTheBoxIsShown) {
   TransientState state = TableOf(5);
   state.TransientData.DataCheck = 0;
-  Table table("PgDn");
+  Table table("");
   table.Show(state);
-  EXPECT_EQ(table.no_data_boxes, 1);
-  EXPECT_EQ(table.frontend.keys_left(), 1u);
+  EXPECT_EQ(table.text_at(13, 27, 22), "Не все данные введены!");
   EXPECT_EQ(table.text_at(4, 9, 3), "   ");
+
+  Table closed("PgDn Esc");
+  closed.Show(state);
+  EXPECT_EQ(closed.frontend.keys_left(), 1u);  // the box took one key and the table none
 }
 
 }  // namespace

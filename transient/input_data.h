@@ -1,0 +1,27 @@
+// The data input of transient_analysis: the six coefficients of the two state equations, the
+// initial conditions and the duration, typed into the cells of a picture of the equations in a
+// fixed order, checked, corrected one at a time by their number and, once accepted, integrated.
+#pragma once
+
+#include "shell/shell.h"
+#include "transient/transient_state.h"
+
+namespace transient {
+
+void INPUTDATA(TransientState& state, shell::Shell& shell);
+
+// DataCheck of the entered values: 0 when the duration or all four factors of the state
+// variables are 0.
+float DataCheckOf(const TransientDataRecord& data);
+
+// A value's cell on the picture, by its entry number 1..9 (the number the correction asks for).
+struct InputCell {
+  float TransientDataRecord::*value;
+  int row;  // window row and column of the cell
+  int col;
+  int NonNegative;
+  bool coefficient;  // a shaded cell of the equations
+};
+const InputCell& CellOfEntry(int entry);
+
+}  // namespace transient
