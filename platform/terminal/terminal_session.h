@@ -51,7 +51,6 @@ class TerminalSession {
   std::optional<Event> take_event();
 
  private:
-  bool restored_ = false;
 };
 
 }  // namespace platform
