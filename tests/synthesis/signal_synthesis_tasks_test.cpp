@@ -97,3 +97,125 @@ TEST(SpectrumInput, ChangeThroughTheCheckDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+bool RowHas(const HeadlessRun& run, int row, const std::string& text) {
+  return Text(run, row, 1, 80).find(text) != std::string::npos;
+}
+
+const std::string kOnlyConstant = "Enter" + Entries({"", "", "", "", "", "", "", "", "", "", "",
+                                                     "", "", "", "", "", "", "", "", "", "5"});
+
+TEST(SpectrumInput, StartsAgainWithAnEmptyTable) {
+  const std::string first = "Enter" + Entries({"1", "", "", "", "", "", "", "", "", "", "",
+                                               "",  "", "", "", "", "", "", "", "", "3"});
+  const struct {
+    const char* name;
+    std::string keys;
+    bool box;  // "Не все данные введены!" on the way
+  } cases[] = {
+      {"constant component alone", kOnlyConstant, true},
+      {"only amplitude changed to 0", first + " Down Enter \"1\" Enter Enter Enter", true},
+      {"repeat", first + " Down Down Enter", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HeadlessRun box = RunProgram(c.keys);
+    EXPECT_EQ(RowHas(box, 13, "Не все данные введены!"), c.box);
+    const HeadlessRun fresh = RunProgram(c.keys + (c.box ? " \"x\"" : ""));
+    EXPECT_EQ(Text(fresh, 8, 26, 6), "▄     ");
+    EXPECT_EQ(Text(fresh, 20, 38, 6), "      ");
+    EXPECT_TRUE(RowHas(fresh, 25, "ВВОД  АМПЛИТУД"));
+  }
+}
+
+TEST(SpectrumInput, HelpOnlyDuringTheFirstPass) {
+  HeadlessRun run = RunProgram("Enter \"1\" Enter F1");
+  EXPECT_TRUE(RowHas(run, 11, "╡  Ввод спектра сигнала  ╞"));
+  run = RunProgram("Enter \"1\" Enter F1 \"x\" \"2\"");  // the help's key is not typed
+  EXPECT_FALSE(RowHas(run, 11, "Ввод спектра сигнала"));
+  EXPECT_EQ(Text(run, 10, 26, 2), "2▄");
+  for (const char* later : {" F1", " Down Enter F1", " Down Enter \"1\" Enter F1"}) {
+    run = RunProgram("Enter" + Entries({"1"}) + later);
+    EXPECT_FALSE(RowHas(run, 11, "Ввод спектра сигнала")) << later;
+  }
+}
+
+TEST(ResultsTable, FirstHarmonicThroughTheMenu) {
+  HeadlessRun run = RunProgram(kFirstHarmonicAccepted + " Down Enter");
+  EXPECT_EQ(Text(run, 9, 16, 15), " 15       0.259");
+  EXPECT_EQ(Text(run, 14, 47, 15), "270      -1.000");
+  EXPECT_EQ(Text(run, 21, 16, 48), "Amax=     1.000              Aсредн.=    0.6366 ");
+  EXPECT_TRUE(RowHas(run, 25, "В Ы В О Д    Р Е З У Л Ь Т А Т О В"));
+  // Help over the table; its closing key does not end the table, any other key does.
+  run = RunProgram(kFirstHarmonicAccepted + " Down Enter F1");
+  EXPECT_TRUE(RowHas(run, 13, "╡  Вывод результатов  ╞"));
+  run = RunProgram(kFirstHarmonicAccepted + " Down Enter F1 Esc");
+  EXPECT_EQ(Text(run, 13, 16, 15), " 75       0.966");
+  run = RunProgram(kFirstHarmonicAccepted + " Down Enter \"q\"");
+  EXPECT_TRUE(RowHas(run, 10, "Что делать ?"));
+}
+
+TEST(Tasks, WithoutDataTheBoxAndNoGraphics) {
+  for (const char* keys : {"Down Enter", "Down Down Enter"}) {
+    const HeadlessRun run = RunProgram(keys);
+    EXPECT_TRUE(RowHas(run, 13, "Не все данные введены!")) << keys;
+    EXPECT_EQ(run.adapter->mode(), 0) << keys;
+  }
+}
+
+const std::string kGraph = kFirstHarmonicAccepted + " Down Down Enter";
+
+TEST(Graph, FirstHarmonicThroughTheMenu) {
+  const HeadlessRun run = RunProgram(kGraph);
+  const platform::Adapter& adapter = *run.adapter;
+  ASSERT_EQ(adapter.mode(), 11);
+  for (int x : {130, 490}) {
+    EXPECT_NE(adapter.pixel(x, 30), 0) << x;
+    EXPECT_NE(adapter.pixel(x, 29), 0) << x;
+    EXPECT_EQ(adapter.pixel(x, 28), 0) << x;
+  }
+  EXPECT_NE(adapter.pixel(310, 450), 0);
+  EXPECT_NE(adapter.pixel(310, 449), 0);
+  EXPECT_EQ(adapter.pixel(310, 451), 0);
+  EXPECT_NE(adapter.pixel(35, 240), 0);
+  EXPECT_NE(adapter.pixel(40, 470), 0);
+}
+
+TEST(Graph, KeysOnTheGraph) {
+  // F1 is an ordinary key here and ends the graph like any other.
+  HeadlessRun run = RunProgram(kGraph + " F1");
+  EXPECT_EQ(run.adapter->mode(), 0);
+  EXPECT_TRUE(RowHas(run, 10, "Что делать ?"));
+  // F10 waits for another key, then ends the program.
+  run = RunProgram(kGraph + " F10");
+  EXPECT_FALSE(run.ended);
+  EXPECT_EQ(run.adapter->mode(), 11);
+  run = RunProgram(kGraph + " F10 \"x\"");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.adapter->mode(), 0);
+}
+
+TEST(Graph, AboutWindowOverTheGraph) {
+  // F5 waits for another key; the about window then stands on the text page over the graph.
+  HeadlessRun run = RunProgram(kGraph + " F5 \"x\"");
+  const platform::Adapter& adapter = *run.adapter;
+  ASSERT_EQ(adapter.mode(), 11);
+  EXPECT_EQ(Text(run, 5, 11, 1), "┌");
+  EXPECT_TRUE(RowHas(run, 11, "Версия 1.1"));
+  const auto cell = test_support::cell_index(5, 11);
+  EXPECT_NE(adapter.page()[static_cast<std::size_t>(cell)],
+            adapter.page_at_graphics_entry()[static_cast<std::size_t>(cell)]);
+  // The picture shows the graph with the window's cells drawn over it.
+  const platform::Image picture = platform::render_picture(adapter);
+  EXPECT_EQ(picture.at(130, 30), platform::kVgaPalette[15]);
+  EXPECT_EQ(picture.at(8 * 20 + 4, 16 * 7 + 8), platform::kVgaPalette[2]);  // row 8, column 21
+  EXPECT_EQ(adapter.pixel(130, 30), 1);  // the graph itself is untouched
+  // Any key closes it; the graph's wait is over, so back to the menu.
+  run = RunProgram(kGraph + " F5 \"x\" \"y\"");
+  EXPECT_EQ(run.adapter->mode(), 0);
+  EXPECT_TRUE(RowHas(run, 10, "Что делать ?"));
+}
+
+}  // namespace
