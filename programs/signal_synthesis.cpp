@@ -2,6 +2,7 @@
 
 #include "programs/signal_synthesis_table.h"
 #include "shell/shell.h"
+#include "synthesis/calculator.h"
 #include "synthesis/scale_tables.h"
 #include "synthesis/show_graph.h"
 #include "synthesis/show_table.h"
@@ -18,6 +19,7 @@ void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& fronte
   toolkit::Toolkit tk(adapter, frontend);
   shell::Shell shell(tk, kSignalSynthesisTable);
   synthesis::SynthesisState state;
+  synthesis::CalculatorState calculator;
   synthesis::FillScaleTables(state);
   state.DataEntered = 0;
 
@@ -27,7 +29,12 @@ void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& fronte
   dispatch[1] = [&] { synthesis::INPUTSPECTRUM(shell, state); };
   dispatch[2] = [&] { synthesis::SHOWTABLE(shell, state); };
   dispatch[3] = [&] { synthesis::SHOWGRAPH(shell, state); };
-  dispatch[4] = [] { /* task hook: CalcLeave = 0, then CALCULATOR */ };
+  dispatch[4] = [&] {
+    calculator.CalcLeave = 0;
+    synthesis::CALCULATOR(
+        tk, calculator,
+        {[&] { shell.HELPCALC(); }, [&] { shell.HELPMAIN(); }, [&] { shell.EXITPROGRAM(); }});
+  };
   dispatch[5] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);
 }
