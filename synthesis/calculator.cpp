@@ -110,6 +110,8 @@ void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHa
   CALCSHOW(windows, state);
 
   // F1 and F10 are serviced only while the loop polls the keyboard, never inside an action.
+  // CalcLeave is tested after the poll that may have run CALCLEAVE and before a key is taken, so
+  // that a key typed after F10 is left for the main menu.
   while (state.CalcLeave != 1) {
     if (!console.KeyWaiting() || state.CalcLeave == 1) continue;
     const platform::KeyString key = console.ReadKey();
