@@ -2,12 +2,21 @@
 // the cells it shows, the cursor, and that only changed cells are sent.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <vterm.h>
 
 #include "platform/adapter.h"
+#include "platform/cp866.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/screen_cells.h"
@@ -27,7 +36,27 @@ class Emulator {
       return 1;
     };
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
+  }
+  // What the emulator answers (to device attribute queries) goes to `fd`.
+  void answer_to(int fd) {
+    answer_fd_ = fd;
+    vterm_output_set_callback(
+        vt_.get(),
+        [](const char* bytes, std::size_t length, void* self) {
+          ssize_t written = write(static_cast<Emulator*>(self)->answer_fd_, bytes, length);
+          (void)written;
+        },
+        this);
+  }
+  std::string text(int row, int col, int length) const {
+    std::string out;
+    for (int i = 0; i < length; ++i) {
+      auto ch = cell(row, col + i).chars[0];
+      out += utf8_from_unicode(ch == 0 ? U' ' : static_cast<char32_t>(ch));
+    }
+    return out;
   }
   void feed(const std::string& bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
   VTermScreenCell cell(int row, int col) const {  // 1-based
@@ -46,6 +75,7 @@ class Emulator {
   std::unique_ptr<VTerm, void (*)(VTerm*)> vt_;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
+  int answer_fd_ = -1;
 };
 
 int index_of(const VTermColor& colour) {
@@ -195,6 +225,107 @@ TEST(TerminalOutput, BlinkingCharactersVanishInTheirDarkPhase) {
   EXPECT_EQ(emulator.cell(3, 5).chars[0], static_cast<std::uint32_t>(' '));
   EXPECT_EQ(index_of(emulator.cell(3, 5).bg), 19);
   EXPECT_EQ(emulator.cell(3, 6).chars[0], static_cast<std::uint32_t>('S'));
+}
+
+// A program on a pseudo-terminal of 80 x 25, its output fed to the emulator, which answers the
+// front end's queries as a terminal does.
+class PtyRun {
+ public:
+  explicit PtyRun(const char* binary) {
+    winsize size{25, 80, 0, 0};
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      unsetenv("LC_ALL");
+      execl(binary, binary, "--frontend=terminal", "--no-animation", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    emulator.answer_to(master_);
+  }
+  ~PtyRun() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  void type(const std::string& bytes) {
+    ssize_t written = write(master_, bytes.data(), bytes.size());
+    (void)written;
+  }
+  // Feeds the program's output to the emulator until `done` holds or ten seconds have passed.
+  bool pump_until(const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, 50) > 0) {
+        char buffer[8192];
+        ssize_t got = read(master_, buffer, sizeof buffer);
+        if (got > 0) emulator.feed(std::string(buffer, static_cast<std::size_t>(got)));
+      }
+      if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Feeds whatever output is still on its way.
+  void drain() {
+    for (pollfd fd{master_, POLLIN, 0}; poll(&fd, 1, 100) > 0;) {
+      char buffer[8192];
+      ssize_t got = read(master_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      emulator.feed(std::string(buffer, static_cast<std::size_t>(got)));
+    }
+  }
+  bool exited() const { return exited_; }
+  int exit_status() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+
+  Emulator emulator;
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int status_ = 0;
+};
+
+TEST(TerminalOutput, TheMainMenuOfARealRunInItsColours) {
+  PtyRun run(SIGNAL_SYNTHESIS_BINARY);
+  Emulator& screen = run.emulator;
+  ASSERT_TRUE(run.pump_until([&] { return screen.text(10, 31, 19) == "═╡  Что делать ?  ╞"; }))
+      << screen.text(10, 1, 80);
+  struct CellColours {
+    int row, col, fg, bg;
+  };
+  const CellColours cells[] = {
+      {10, 31, 231, 127},  // the menu window, bright white on magenta
+      {11, 40, 16, 248},   // its highlight bar, black on light grey
+      {1, 3, 34, 16},      // "F1-ПОМОЩЬ", green on black
+      {1, 20, 16, 248},    // the title, black on light grey
+      {25, 30, 16, 130},   // the status bar, black on brown
+      {5, 5, 231, 19},     // the screen, cleared in bright white on blue
+  };
+  for (const CellColours& cell : cells) {
+    EXPECT_EQ(index_of(screen.cell(cell.row, cell.col).fg), cell.fg) << cell.row << "," << cell.col;
+    EXPECT_EQ(index_of(screen.cell(cell.row, cell.col).bg), cell.bg) << cell.row << "," << cell.col;
+  }
+  EXPECT_EQ(index_of(screen.cell(12, 62).bg), 16);  // the shadow
+  EXPECT_EQ(screen.text(1, 1, 13), "  F1-ПОМОЩЬ  ");
+  EXPECT_FALSE(screen.cursor_visible);
+
+  run.type("\x1b[21~");  // F10
+  ASSERT_TRUE(run.pump_until([&] { return run.exited(); }));
+  run.drain();
+  EXPECT_EQ(run.exit_status(), 0);
+  // Back on the normal screen, where the credit line stays.
+  bool credit_line = false;
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(screen.text(row, 20, 42).find("Что делать"), std::string::npos) << row;
+    credit_line |= screen.text(row, 1, 80).find_first_not_of(' ') != std::string::npos;
+  }
+  EXPECT_TRUE(credit_line);
+  EXPECT_TRUE(screen.cursor_visible);
 }
 
 TEST(TerminalOutput, NearestColourIndices) {
