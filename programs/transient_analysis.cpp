@@ -21,8 +21,7 @@ void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& fron
   // The help and about windows read their closing key into the results table's LastKey.
   shell.UseKeyVariable(state.LastKey);
 
-  // The task of each menu item. Task hooks: until a task screen is wired in here, its item does
-  // what the task does without data (item 2 reports that no data has been entered).
+  // The task of each menu item.
   shell::Shell::Dispatch dispatch;
   dispatch[1] = [&] { transient::INPUTDATA(state, shell); };
   dispatch[2] = [&] { transient::SHOWRESULTS(state, shell); };
