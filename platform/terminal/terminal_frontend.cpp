@@ -6,6 +6,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <langinfo.h>
 
@@ -121,25 +122,21 @@ class TerminalFrontend : public Frontend {
   void close(const Adapter& adapter, bool ended) override {
     session_.restore();
     if (!ended) return;
-    // What the program left on its text page (the credit line) stays in the terminal.
-    std::string lines;
+    // What the program left on its text page (the credit line) stays in the terminal, without
+    // the blanks at the ends of its rows and below its last text.
+    const std::string blanks(" \0\xFF", 3);
     auto page = adapter.page();
-    int last_row = 0;
-    for (int row = 1; row <= Adapter::kRows; ++row)
-      for (int col = 1; col <= Adapter::kColumns; ++col) {
-        auto code =
-            static_cast<std::uint8_t>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)]);
-        if (code != ' ' && code != 0 && code != 0xFF) last_row = row;
-      }
-    for (int row = 1; row <= last_row; ++row) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < Adapter::kRows; ++row) {
       std::string text;
-      for (int col = 1; col <= Adapter::kColumns; ++col)
-        text += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF);
-      text.erase(text.find_last_not_of(std::string(" \0", 2)) == std::string::npos
-                     ? 0
-                     : text.find_last_not_of(std::string(" \0", 2)) + 1);
-      lines += utf8_from_cp866(text) + "\n";
+      for (int col = 0; col < Adapter::kColumns; ++col)
+        text += static_cast<char>(page[static_cast<std::size_t>(row * Adapter::kColumns + col)]);
+      std::size_t end = text.find_last_not_of(blanks);
+      rows.push_back(end == std::string::npos ? std::string() : text.substr(0, end + 1));
     }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    std::string lines;
+    for (const std::string& row : rows) lines += utf8_from_cp866(row) + "\n";
     session_.write_all(lines);
   }
 
