@@ -27,8 +27,12 @@ void PutNumber(toolkit::Console& console, int row, int col, int fg, std::string_
 
 void DrawPanel(toolkit::Console& console) {
   const std::string blanks27(27, ' ');
-  const std::string columns = std::string(" "_cp) + std::string("│"_cp) + blanks27 +
-                              std::string("│"_cp) + blanks27 + std::string("│ "_cp);
+  constexpr std::string_view kLeft = " │"_cp;
+  std::string columns(kLeft);
+  columns += blanks27;
+  columns += "│"_cp;
+  columns += blanks27;
+  columns += "│ "_cp;
   for (int row = 5; row <= 20; ++row) {
     Put(console, row, 9, 15, 7, "▌"_cp);
     Put(console, row, 69, 8, 7, "▐"_cp);

@@ -31,7 +31,8 @@ struct SynthesisState {
   float ScaleIndex = 0;  // 1..9 once synthesised
 
   // The graph's scales, filled at start-up.
-  std::array<std::array<std::string, kScaleLabels + 1>, kScales + 1> ScaleLabel{};
+  std::array<std::array<std::string, kScaleLabels + 1>, kScales + 1>
+      ScaleLabel;  // no {}: clang 14 fails on it
   std::array<float, kScales + 1> ScaleValue{};
 
   std::string ResultKey;  // the key that ended the results table
