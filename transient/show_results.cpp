@@ -20,10 +20,8 @@ void WriteAt(toolkit::Console& console, int row, int col, int fg, int bg, std::s
 }
 
 void DrawPanel(toolkit::Console& console) {
-  const std::string blanks11(11, ' ');
-  const std::string blanks43(43, ' ');
-  const std::string inside =
-      std::string(" │"_cp) + blanks11 + std::string("│"_cp) + blanks43 + std::string("│ "_cp);
+  // Vertical lines at columns 11, 23 and 67.
+  const std::string_view inside = " │           │                                           │ "_cp;
   for (int row = 4; row <= 22; ++row) {
     WriteAt(console, row, 9, 15, 7, "▌"_cp);
     WriteAt(console, row, 69, 8, 7, "▐"_cp);
@@ -32,8 +30,8 @@ void DrawPanel(toolkit::Console& console) {
 }
 
 void DrawBands(toolkit::Console& console) {
-  const std::string t_band = std::string(7, ' ') + std::string("▐"_cp);
-  const std::string wide_band = std::string(37, ' ') + std::string("▐"_cp);
+  const std::string_view t_band = "       ▐"_cp;
+  const std::string_view wide_band = "                                     ▐"_cp;
   for (int row = 5; row <= 21; ++row) {
     WriteAt(console, row, 13, 8, 0, "▌"_cp);
     console.SetColors(15, 0);
