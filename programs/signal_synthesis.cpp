@@ -23,8 +23,7 @@ void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& fronte
   synthesis::FillScaleTables(state);
   state.DataEntered = 0;
 
-  // The task of each menu item. Task hooks: until a task screen is wired in here, its item does
-  // nothing.
+  // The task of each menu item.
   shell::Shell::Dispatch dispatch;
   dispatch[1] = [&] { synthesis::INPUTSPECTRUM(shell, state); };
   dispatch[2] = [&] { synthesis::SHOWTABLE(shell, state); };

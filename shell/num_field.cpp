@@ -14,23 +14,24 @@ using namespace platform::literals;
 namespace {
 
 // Ordinary decimal reading of an entry made of an optional leading "-", digits and at most one
-// ".": a text without digits reads as 0. The entry holds at most 12 characters, so its digits fit
-// one 64-bit integer and a single division rounds the value.
+// ".": a text without digits reads as 0. The digits of an entry (at most 12 characters) are
+// gathered exactly in a long double, so that the single division rounds the value.
 float ReadEntry(const std::string& text) {
-  std::uint64_t digits = 0;
+  long double digits = 0;
   int decimals = 0;
   bool after_point = false;
   for (char ch : text) {
     if (ch == '.') {
       after_point = true;
     } else if (ch >= '0' && ch <= '9') {
-      digits = digits * 10 + static_cast<std::uint64_t>(ch - '0');
+      digits = digits * 10 + (ch - '0');
       if (after_point) ++decimals;
     }
   }
-  long double value = static_cast<long double>(digits);
+  long double value = digits;
   if (decimals > 0) value /= std::pow(10.0L, decimals);
-  if (!text.empty() && text.front() == '-') value = -value;
+  // "-0" reads as plain 0, so that no table later shows a minus sign for it.
+  if (!text.empty() && text.front() == '-' && digits != 0) value = -value;
   return static_cast<float>(value);
 }
 

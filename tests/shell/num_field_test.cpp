@@ -2,6 +2,7 @@
 // (screen row 8, column 26), under a status bar on row 25.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,9 @@ TEST(NumField, ReadsChecksAndRejectsTheEntry) {
     if (c.message.empty()) {
       ASSERT_EQ(outcome, Outcome::kReturned);
       EXPECT_FLOAT_EQ(field.value, c.value);
+      if (c.value == 0) {
+        EXPECT_FALSE(std::signbit(field.value));  // "-0" is plain 0
+      }
     } else {
       ASSERT_EQ(outcome, Outcome::kKeysExhausted);  // waiting on the message
       const int col = c.message == kSign ? 16 : 21;
