@@ -9,8 +9,8 @@ namespace {
 
 constexpr long double kPiL = kPi;  // the double constant, carried in extended precision
 
-// One harmonic added to a running sum: each expression in extended precision, the sum stored
-// as a single after every harmonic.
+// The ten harmonics at x: each term in extended precision, the running sum stored as a single
+// after every harmonic.
 float AddHarmonics(const SynthesisState& state, float x) {
   float sum = 0;
   for (int h = 1; h <= SynthesisState::kHarmonics; ++h)

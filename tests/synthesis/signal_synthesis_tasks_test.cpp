@@ -40,6 +40,10 @@ std::string Text(const HeadlessRun& run, int row, int col, int length) {
   return text_of_cells(*run.adapter, row, col, length);
 }
 
+bool RowHas(const HeadlessRun& run, int row, const std::string& text) {
+  return Text(run, row, 1, 80).find(text) != std::string::npos;
+}
+
 TEST(SpectrumInput, CellsAreTypedInOrderAndTheDialogFollows) {
   const HeadlessRun run =
       RunProgram("Enter" + Entries({"1.5", "-30", "2", "", "", "", "", "", "",  "",     "",
@@ -50,8 +54,9 @@ TEST(SpectrumInput, CellsAreTypedInOrderAndTheDialogFollows) {
   EXPECT_EQ(Text(run, 10, 35, 6), "      ");  // Enter alone leaves a blank where the mark was
   EXPECT_EQ(Text(run, 17, 62, 6), "7     ");  // phase of harmonic 10
   EXPECT_EQ(Text(run, 20, 38, 6), "-2.25 ");
-  EXPECT_EQ(Text(run, 19, 44, 26).find("Проверка") != std::string::npos, true);
-  EXPECT_EQ(Text(run, 20, 45, 24).find("Принять это") != std::string::npos, true);
+  EXPECT_TRUE(RowHas(run, 19, "═╡ Проверка ╞"));
+  EXPECT_TRUE(RowHas(run, 20, "Принять это"));
+  EXPECT_EQ(test_support::attr_at(run, 20, 50), 0x70);  // highlighted
 }
 
 TEST(SpectrumInput, NegativeAmplitudeRefusedNegativePhaseAccepted) {
@@ -80,7 +85,8 @@ TEST(SpectrumInput, ChangeThroughTheCheckDialog) {
   run = RunProgram(typed + change + " \"2.7\" Enter \"3\" Enter \"-45\" Enter");
   EXPECT_EQ(Text(run, 8, 35, 6), "3     ");
   EXPECT_EQ(Text(run, 10, 35, 6), "-45   ");
-  EXPECT_EQ(Text(run, 21, 45, 24).find("Изменить") != std::string::npos, true);
+  EXPECT_TRUE(RowHas(run, 21, "Изменить"));
+  EXPECT_EQ(test_support::attr_at(run, 21, 50), 0x70);  // the dialog again, on the same item
 
   // 11 is out of range: the number window opens again, empty.
   run = RunProgram(typed + change + " \"11\" Enter");
@@ -94,14 +100,6 @@ TEST(SpectrumInput, ChangeThroughTheCheckDialog) {
     EXPECT_EQ(Text(run, 8, 35, 6), "2     ") << number;
     EXPECT_EQ(Text(run, 10, 35, 6), "20    ") << number;
   }
-}
-
-}  // namespace
-
-namespace {
-
-bool RowHas(const HeadlessRun& run, int row, const std::string& text) {
-  return Text(run, row, 1, 80).find(text) != std::string::npos;
 }
 
 const std::string kOnlyConstant = "Enter" + Entries({"", "", "", "", "", "", "", "", "", "", "",
