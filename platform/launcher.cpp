@@ -20,6 +20,9 @@
 #include "platform/headless/png_file.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/terminal/terminal_frontend.h"
+#ifdef HAVE_WINDOW_FRONTEND
+#include "platform/window/window_frontend.h"
+#endif
 
 #ifndef PROGRAM_VERSION
 #define PROGRAM_VERSION "unknown"
@@ -51,7 +54,8 @@ void print_help(const ProgramInfo& info) {
       "  --frontend=terminal|headless|window\n"
       "                        where the program runs; the terminal is the default when\n"
       "                        standard input and output are a terminal\n"
-      "  --no-animation        terminal: draw windows at once, without their growth\n"
+      "  --no-animation        terminal and window: draw windows at once, without their\n"
+      "                        growth\n"
       "  --graphics=sixel|kitty|braille\n"
       "                        terminal: how the graphics screen is shown (found out otherwise)\n"
       "  --keys=SCRIPT         headless: the keys to type, see below\n"
@@ -126,8 +130,14 @@ Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& k
   return Action::kRun;
 }
 
-std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, std::vector<KeyString> keys) {
+std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const ProgramInfo& info,
+                                        std::vector<KeyString> keys) {
   if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
+#ifdef HAVE_WINDOW_FRONTEND
+  if (options.frontend == "window")
+    return make_window_frontend(
+        {.program = std::string(info.name), .animate = !options.no_animation});
+#endif
   return make_terminal_frontend(options);
 }
 
@@ -177,8 +187,10 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
             "--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE"};
       options.frontend = "terminal";
     }
+#ifndef HAVE_WINDOW_FRONTEND
     if (options.frontend == "window")
-      throw UsageError{"the window front end is not available in this build"};
+      throw UsageError{"the window front end is not available in this build (it needs SDL2)"};
+#endif
     if (options.frontend != "headless") {
       for (auto [given, name] :
            {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
@@ -196,7 +208,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
 
   std::unique_ptr<Frontend> frontend;
   try {
-    frontend = make_frontend(options, std::move(keys));
+    frontend = make_frontend(options, info, std::move(keys));
   } catch (const std::exception& error) {
     print_error(info, error.what());
     return kRunError;

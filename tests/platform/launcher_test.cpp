@@ -53,7 +53,11 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
       {{"--frontend=headless", "--keys=Enter Foo"}, "'Foo'"},
       {{"--frontend=headless", "--keys=\"open"}, "\"open"},
       {{"--frontend=headless", "--dump="}, "--dump"},
+#ifdef HAVE_WINDOW_FRONTEND
+      {{"--frontend=window", "--dump=x.json"}, "--frontend=headless"},
+#else
       {{"--frontend=window"}, "window"},
+#endif
       {{"--frontend=terminal", "--keys=Enter"}, "--frontend=headless"},
       {{}, "--frontend=headless"},  // standard input is not a terminal
   };

@@ -1,0 +1,427 @@
+// The window shows the picture that render_picture makes of the adapter (the same picture as the
+// headless PNG, with 9-pixel text cells): it is drawn again only when something in it changed (the
+// adapter's generation, the mode, the cursor, a blink phase that matters), uploaded into a
+// texture and scaled into the 4:3 area of the window. Events are taken from SDL only while the
+// program asks for a key, draws a step of an animation or presents the screen; waiting blocks in
+// SDL_WaitEvent(Timeout), waking only for the blink of the cursor or of blinking characters.
+#include "platform/window/window_frontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/picture.h"
+#include "platform/window/screenshot.h"
+#include "platform/window/vga_blink.h"
+#include "platform/window/window_keys.h"
+#include "platform/window/window_layout.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
+constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / kVgaFramesPerSecond);
+constexpr auto kShortestPause = 1ms;
+constexpr std::size_t kKeyQueueLimit = 64;  // keys beyond it, typed ahead of a busy program, drop
+constexpr int kTextCellWidth = 9;
+constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+template <typename T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+std::runtime_error sdl_failure(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL's video subsystem, held for the life of the front end.
+class SdlVideo {
+ public:
+  SdlVideo() {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw sdl_failure("cannot open a window (is there a display?)");
+  }
+  ~SdlVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+bool cursor_shown(const Adapter& adapter) {
+  const Cursor& cursor = adapter.cursor;
+  return adapter.mode() == 0 && cursor.visible && cursor.row >= 1 && cursor.row <= Adapter::kRows &&
+         cursor.col >= 1 && cursor.col <= Adapter::kColumns;
+}
+
+// Whether a cell that the picture shows has the blink bit (in graphics mode only the cells drawn
+// over the graphics screen are shown).
+bool blinking_cell_shown(const Adapter& adapter) {
+  const auto page = adapter.page();
+  const auto before = adapter.page_at_graphics_entry();
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (!(page[i] & 0x8000)) continue;
+    if (adapter.mode() != 11 || page[i] != before[i]) return true;
+  }
+  return false;
+}
+
+// What a picture was made from, so that an unchanged screen is not drawn again.
+struct ShownState {
+  std::uint64_t generation = 0;
+  int mode = -1;
+  int cursor_row = 0, cursor_col = 0;
+  bool cursor_visible = false;
+  BlinkPhase phase;
+  bool operator==(const ShownState&) const = default;
+};
+
+class WindowFrontend final : public Frontend {
+ public:
+  explicit WindowFrontend(const WindowOptions& options) : options_(options) {
+    SDL_Rect usable{0, 0, 2 * Adapter::kGraphicsWidth, 2 * Adapter::kGraphicsHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+      usable = {0, 0, 2 * Adapter::kGraphicsWidth, 2 * Adapter::kGraphicsHeight};
+    const int scale = initial_scale(usable.w, usable.h);
+    window_.reset(SDL_CreateWindow(options_.program.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, scale * Adapter::kGraphicsWidth,
+                                   scale * Adapter::kGraphicsHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw sdl_failure("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+    // No vsync: a frame is presented when the picture changes, never in a loop.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw sdl_failure("cannot draw in the window");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+      max_texture_width_ = info.max_texture_width;
+      max_texture_height_ = info.max_texture_height;
+    }
+    SDL_StartTextInput();
+  }
+
+  void present(const Adapter& adapter) override {
+    adapter_ = &adapter;
+    pump();
+    show(adapter);
+  }
+
+  std::optional<KeyString> next_key(Deadline deadline) override {
+    for (;;) {
+      pump();
+      if (closed_) {
+        closed_by_user_ = true;
+        throw ProgramEnded{};
+      }
+      if (!keys_.empty()) {
+        KeyString key = std::move(keys_.front());
+        keys_.pop_front();
+        return key;
+      }
+      if (deadline && Clock::now() >= *deadline) return std::nullopt;
+      if (adapter_) show(*adapter_);  // a blink, or a window that needs drawing again
+      Deadline wake = deadline;
+      if (auto blink = next_blink()) wake = wake ? std::min(*wake, *blink) : *blink;
+      wait(wake);
+    }
+  }
+
+  void pace(const Adapter& adapter, int cells) override {
+    if (!options_.animate) return;
+    adapter_ = &adapter;
+    pump();
+    if (!keys_.empty() || closed_) {
+      pace_until_ = {};  // the student is ahead of the animation: let it catch up
+      return;
+    }
+    const auto now = Clock::now();
+    pace_until_ = std::max(pace_until_, now) + kCellDrawTime * std::max(cells, 0);
+    // The monitor showed 70 frames a second; steps in between were never seen.
+    if (now - last_frame_ >= kFrameTime) show(adapter);
+    while (pace_until_ - Clock::now() >= kShortestPause) {
+      wait(pace_until_);
+      if (!keys_.empty() || closed_) {
+        pace_until_ = {};
+        return;
+      }
+    }
+  }
+
+  void close(const Adapter& adapter, bool ended) override {
+    if (window_) SDL_StopTextInput();
+    enlarged_.reset();
+    picture_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (!ended || closed_by_user_) return;
+    // What the program left on its text page (the credit line) goes to the terminal it was
+    // started from, as the PC left it on the screen.
+    std::string lines;
+    const auto page = adapter.page();
+    auto blank = [](std::uint8_t code) { return code == ' ' || code == 0 || code == 0xFF; };
+    int last_row = 0;
+    for (int row = 1; row <= Adapter::kRows; ++row)
+      for (int col = 1; col <= Adapter::kColumns; ++col)
+        if (!blank(static_cast<std::uint8_t>(
+                page[static_cast<std::size_t>((row - 1) * 80 + col - 1)])))
+          last_row = row;
+    for (int row = 1; row <= last_row; ++row) {
+      std::string text;
+      for (int col = 1; col <= Adapter::kColumns; ++col)
+        text += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF);
+      while (!text.empty() && blank(static_cast<std::uint8_t>(text.back()))) text.pop_back();
+      lines += utf8_from_cp866(text) + "\n";
+    }
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    std::fflush(stdout);
+  }
+
+ private:
+  void pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+
+  // Waits for one event until `until` (for ever without it) and handles it.
+  void wait(Deadline until) {
+    SDL_Event event;
+    int got;
+    if (!until) {
+      got = SDL_WaitEvent(&event);
+    } else {
+      const auto left = *until - Clock::now();
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, INT_MAX)));
+    }
+    if (got) handle(event);
+  }
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+            redraw_ = true;  // draw the picture again, in the window as it is now
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        redraw_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:  // the textures are gone
+        enlarged_.reset();
+        picture_.reset();
+        shown_valid_ = false;
+        break;
+      case SDL_KEYDOWN: {
+        // A character typed by this press arrives as text input right after it; it is dropped
+        // when the press already meant a key (Alt+letter) or a command of the window.
+        text_suppressed_ = true;
+        switch (window_command(event.key.keysym)) {
+          case WindowCommand::kScreenshot:
+            if (!event.key.repeat) take_screenshot();
+            return;
+          case WindowCommand::kToggleFullScreen:
+            if (!event.key.repeat) toggle_full_screen();
+            return;
+          case WindowCommand::kNone:
+            break;
+        }
+        std::optional<KeyString> key = key_from_keydown(event.key.keysym);
+        text_suppressed_ = key.has_value();
+        if (key) push(std::move(*key));
+        break;
+      }
+      case SDL_KEYUP:
+        text_suppressed_ = false;
+        break;
+      case SDL_TEXTINPUT:
+        if (!text_suppressed_) {
+          const std::size_t length = strnlen(event.text.text, sizeof event.text.text);
+          for (KeyString& key : keys_from_text(std::string_view(event.text.text, length)))
+            push(std::move(key));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void push(KeyString key) {
+    if (keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
+  }
+
+  ShownState state_of(const Adapter& adapter) const {
+    ShownState state{adapter.generation(),   adapter.mode(),
+                     adapter.cursor.row,     adapter.cursor.col,
+                     adapter.cursor.visible, blink_phase(Clock::now() - start_)};
+    // A phase that changes nothing in the picture does not count.
+    if (!blinking_cell_shown(adapter)) state.phase.characters_visible = true;
+    if (!cursor_shown(adapter)) state.phase.cursor_visible = true;
+    return state;
+  }
+
+  std::optional<Clock::time_point> next_blink() const {
+    int frames = 0;
+    if (cursor_shown(*adapter_))
+      frames = kCursorBlinkFrames;  // the characters change with every other change of the cursor
+    else if (blinking_cell_shown(*adapter_))
+      frames = kCharacterBlinkFrames;
+    if (frames == 0) return std::nullopt;
+    return start_ + next_blink_change(Clock::now() - start_, frames);
+  }
+
+  void show(const Adapter& adapter) {
+    const ShownState state = state_of(adapter);
+    if (!shown_valid_ || !(state == shown_) || !picture_) {
+      image_ = render_picture(adapter, {.cell_width = kTextCellWidth,
+                                        .blink_visible = state.phase.characters_visible,
+                                        .show_cursor = state.phase.cursor_visible});
+      upload();
+      shown_ = state;
+      shown_valid_ = true;
+      redraw_ = true;
+    }
+    if (redraw_) draw();
+  }
+
+  void upload() {
+    if (!picture_ || picture_width_ != image_.width || picture_height_ != image_.height) {
+      picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                       SDL_TEXTUREACCESS_STREAMING, image_.width, image_.height));
+      if (!picture_) throw sdl_failure("cannot draw in the window");
+      picture_width_ = image_.width;
+      picture_height_ = image_.height;
+    }
+    // RGB888 is 0x00RRGGBB in a 32-bit word, the picture's own layout.
+    if (SDL_UpdateTexture(picture_.get(), nullptr, image_.rgb.data(), image_.width * 4) != 0)
+      throw sdl_failure("cannot draw in the window");
+  }
+
+  // A render target of the picture enlarged by whole numbers, or nullptr where the renderer has
+  // none (the picture is then smoothed directly).
+  SDL_Texture* enlarged_texture(const Enlargement& enlargement) {
+    const int width = image_.width * enlargement.x, height = image_.height * enlargement.y;
+    if ((max_texture_width_ > 0 && width > max_texture_width_) ||
+        (max_texture_height_ > 0 && height > max_texture_height_) ||
+        !SDL_RenderTargetSupported(renderer_.get()))
+      return nullptr;
+    if (!enlarged_ || enlarged_width_ != width || enlarged_height_ != height) {
+      enlarged_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
+      enlarged_width_ = width;
+      enlarged_height_ = height;
+    }
+    return enlarged_.get();
+  }
+
+  void draw() {
+    SDL_Renderer* renderer = renderer_.get();
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+      SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Rect area = picture_area(width, height);
+    if (picture_ && area.w > 0 && area.h > 0) {
+      const SDL_Rect destination{area.x, area.y, area.w, area.h};
+      const Enlargement enlargement = enlargement_for(image_.width, image_.height, area);
+      SDL_Texture* source = picture_.get();
+      SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+      if (!enlargement.exact) {
+        if (enlargement.x * enlargement.y > 1) {
+          if (SDL_Texture* enlarged = enlarged_texture(enlargement);
+              enlarged && SDL_SetRenderTarget(renderer, enlarged) == 0) {
+            SDL_RenderCopy(renderer, source, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            source = enlarged;
+          }
+        }
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+      }
+      SDL_RenderCopy(renderer, source, nullptr, &destination);
+    }
+    SDL_RenderPresent(renderer);
+    redraw_ = false;
+    last_frame_ = Clock::now();
+  }
+
+  void take_screenshot() {
+    if (image_.rgb.empty()) return;  // nothing shown yet
+    const std::string program = options_.program;
+    try {
+      const std::string path =
+          save_screenshot(options_.screenshot_directory, program, image_, std::time(nullptr));
+      std::fprintf(stderr, "%s: screenshot saved as %s\n", program.c_str(), path.c_str());
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
+    }
+  }
+
+  void toggle_full_screen() {
+    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw_ = true;
+  }
+
+  WindowOptions options_;
+  SdlVideo video_;  // first in, last out
+  SdlPtr<SDL_Window> window_;
+  SdlPtr<SDL_Renderer> renderer_;
+  SdlPtr<SDL_Texture> picture_;
+  int picture_width_ = 0, picture_height_ = 0;
+  SdlPtr<SDL_Texture> enlarged_;
+  int enlarged_width_ = 0, enlarged_height_ = 0;
+  int max_texture_width_ = 0, max_texture_height_ = 0;
+
+  const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink while waiting
+  std::deque<KeyString> keys_;
+  bool text_suppressed_ = false;
+  bool closed_ = false;          // the window was closed
+  bool closed_by_user_ = false;  // ... and the program ended for it
+  Clock::time_point pace_until_{};
+
+  const Clock::time_point start_ = Clock::now();  // the VGA's frame counter starts here
+  Image image_;                                   // the picture as shown
+  ShownState shown_;
+  bool shown_valid_ = false;
+  bool redraw_ = false;
+  Clock::time_point last_frame_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> make_window_frontend(const WindowOptions& options) {
+  return std::make_unique<WindowFrontend>(options);
+}
+
+}  // namespace platform

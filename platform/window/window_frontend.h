@@ -1,0 +1,27 @@
+// The desktop window front end: the emulated PC as the VGA showed it, through SDL2.
+//
+// Text mode is the 720 x 400 picture of 9-pixel cells with the VGA's blink and blinking underline
+// cursor; graphics mode the 640 x 480 screen with the text cells drawn over it; both fill a 4:3
+// area of the window (see window_layout.h). Alt+Enter toggles full screen; Ctrl+F5 saves the
+// picture as shown into the screenshot directory; closing the window ends the program as its exit
+// routine does (next_key throws ProgramEnded).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/frontend.h"
+
+namespace platform {
+
+struct WindowOptions {
+  std::string program = "program";  // names the window and the screenshots
+  bool animate = true;              // show the growth of windows step by step
+  std::string screenshot_directory = ".";
+};
+
+// Opens the window. Throws std::runtime_error with a message for the user when it cannot (no
+// display, for example); the launcher prints it and exits with status 1.
+std::unique_ptr<Frontend> make_window_frontend(const WindowOptions& options);
+
+}  // namespace platform

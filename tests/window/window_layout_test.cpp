@@ -1,0 +1,90 @@
+// Where the picture stands in the window, the VGA's blink, and the names of screenshots.
+#include "platform/window/window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/window/screenshot.h"
+#include "platform/window/vga_blink.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WindowLayout, PictureFillsTheLargestWholeMultipleOf640By480Centred) {
+  struct Case {
+    int width, height;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},      // the initial window at 2x
+      {1920, 1080, {320, 60, 1280, 960}},  // full HD: 2x, black bars all round
+      {2560, 1440, {320, 0, 1920, 1440}},  // 3x
+      {3840, 2160, {640, 120, 2560, 1920}},
+      {1279, 959, {319, 239, 640, 480}},  // just short of 2x: back to 1x
+      {2000, 500, {680, 10, 640, 480}},   // wide and low
+      {400, 400, {0, 50, 400, 300}},      // below 1x: the largest 4:3 area
+      {300, 200, {17, 0, 266, 199}},
+      {0, 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(picture_area(c.width, c.height), c.expected) << c.width << " x " << c.height;
+}
+
+TEST(WindowLayout, InitialScaleFitsTheScreenAndIsAtLeastTwo) {
+  EXPECT_EQ(initial_scale(1920, 1040), 2);
+  EXPECT_EQ(initial_scale(2560, 1400), 2);
+  EXPECT_EQ(initial_scale(2560, 1440), 3);
+  EXPECT_EQ(initial_scale(3840, 2100), 4);
+  EXPECT_EQ(initial_scale(1024, 768), 2);
+}
+
+TEST(WindowLayout, TextIsEnlargedByWholeNumbersToCoverTheAreaAndGraphicsExactly) {
+  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 1280, 960}), (Enlargement{2, 2, true}));
+  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 1920, 1440}), (Enlargement{3, 3, true}));
+  EXPECT_EQ(enlargement_for(720, 400, {0, 0, 1280, 960}), (Enlargement{2, 3, false}));
+  EXPECT_EQ(enlargement_for(720, 400, {0, 0, 640, 480}), (Enlargement{1, 2, false}));
+  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 400, 300}), (Enlargement{1, 1, false}));
+}
+
+TEST(VgaBlink, CharactersBlinkEvery16FramesAndTheCursorEvery8At70Hz) {
+  struct Case {
+    std::chrono::nanoseconds at;
+    BlinkPhase expected;
+  };
+  const auto frames = [](long long n) { return std::chrono::nanoseconds(n * 1'000'000'000 / 70); };
+  const Case cases[] = {
+      {0ns, {true, true}},
+      {frames(8) - 1ns, {true, true}},
+      {frames(8) + 1ns, {true, false}},
+      {frames(16) + 1ns, {false, true}},
+      {frames(24) + 1ns, {false, false}},
+      {frames(32) + 1ns, {true, true}},
+      {frames(70 * 3600 + 16) + 1ns, {false, true}},  // an hour on, still in step
+  };
+  for (const Case& c : cases) EXPECT_EQ(blink_phase(c.at), c.expected) << c.at.count();
+
+  EXPECT_EQ(next_blink_change(0ns, 8), frames(8) + 1ns);  // 8/70 s rounded up to the nanosecond
+  EXPECT_EQ(next_blink_change(frames(8) + 1ns, 8), frames(16) + 1ns);
+  EXPECT_EQ(next_blink_change(frames(3), 16), frames(16) + 1ns);
+  EXPECT_EQ(blink_phase(next_blink_change(frames(5), 8)).cursor_visible, false);
+}
+
+TEST(Screenshot, NamedAfterTheProgramAndTheTime) {
+  std::tm time{};
+  time.tm_year = 2026 - 1900;
+  time.tm_mon = 11;
+  time.tm_mday = 22;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  time.tm_sec = 7;
+  EXPECT_EQ(screenshot_name("signal_synthesis", time, 1), "signal_synthesis-20261222-090507.png");
+  EXPECT_EQ(screenshot_name("transient_analysis", time, 3),
+            "transient_analysis-20261222-090507-3.png");
+}
+
+}  // namespace
+}  // namespace platform
