@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -92,15 +93,6 @@ std::string utf8_from_cp866(std::string_view cp866);
 std::string utf8_from_unicode(char32_t ch);
 
 namespace detail {
-template <std::size_t N>
-struct Utf8Literal {
-  char bytes[N]{};
-  consteval Utf8Literal(const char (&text)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
-  }
-  consteval std::string_view view() const { return {bytes, N - 1}; }
-};
-
 consteval std::size_t cp866_length(std::string_view utf8) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++count) {
@@ -110,14 +102,16 @@ consteval std::size_t cp866_length(std::string_view utf8) {
   return count;
 }
 
-template <Utf8Literal S>
+template <char... Utf8>
 struct Cp866Text {
-  static constexpr std::size_t kLength = cp866_length(S.view());
+  static constexpr char kUtf8[] = {Utf8..., '\0'};
+  static constexpr std::size_t kLength = cp866_length({kUtf8, sizeof...(Utf8)});
   static constexpr std::array<char, kLength + 1> kBytes = [] {
+    constexpr std::string_view utf8{kUtf8, sizeof...(Utf8)};
     std::array<char, kLength + 1> out{};
     std::size_t pos = 0;
     for (std::size_t i = 0; i < kLength; ++i) {
-      auto code = cp866_from_unicode(*decode_utf8(S.view(), pos));
+      auto code = cp866_from_unicode(*decode_utf8(utf8, pos));
       if (!code) throw "character outside the CP866 code page in a program text";
       out[i] = static_cast<char>(*code);
     }
@@ -128,10 +122,20 @@ struct Cp866Text {
 
 namespace literals {
 // "Что делать ?"_cp is the CP866 text of the UTF-8 literal, checked at compile time.
-template <detail::Utf8Literal S>
+// The operator takes the characters as a pack (a GNU form that gcc and clang both have): clang 14
+// crashes when a diagnostic prints a call of the standard form, whose argument is an object.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Utf8>
 consteval std::string_view operator""_cp() {
-  return {detail::Cp866Text<S>::kBytes.data(), detail::Cp866Text<S>::kLength};
+  static_assert(std::is_same_v<Char, char>, "program texts are plain UTF-8 literals");
+  return {detail::Cp866Text<Utf8...>::kBytes.data(), detail::Cp866Text<Utf8...>::kLength};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 }  // namespace literals
 
 }  // namespace platform
