@@ -1,9 +1,10 @@
 // The window shows the picture that render_picture makes of the adapter (the same picture as the
-// headless PNG, with 9-pixel text cells): it is drawn again only when something in it changed (the
-// adapter's generation, the mode, the cursor, a blink phase that matters), uploaded into a
-// texture and scaled into the 4:3 area of the window. Events are taken from SDL only while the
-// program asks for a key, draws a step of an animation or presents the screen; waiting blocks in
-// SDL_WaitEvent(Timeout), waking only for the blink of the cursor or of blinking characters.
+// headless PNG, with 9-pixel text cells): it is made again only when something in it changed (the
+// adapter's generation, the mode, the cursor, a blink phase that matters), scaled into the 4:3
+// area of the window where it changed, and that part uploaded into a texture drawn one to one.
+// Events are taken from SDL only while the program asks for a key, draws a step of an animation or
+// presents the screen; waiting blocks in SDL_WaitEvent(Timeout), waking only for the blink of the
+// cursor or of blinking characters.
 #include "platform/window/window_frontend.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 
 #include "platform/cp866.h"
 #include "platform/picture.h"
+#include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/vga_blink.h"
 #include "platform/window/window_keys.h"
@@ -105,15 +107,21 @@ class WindowFrontend final : public Frontend {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdl_failure("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
-    // No vsync: a frame is presented when the picture changes, never in a loop.
+    // The picture is scaled here, only where it changed, so the renderer has nothing to do but
+    // copy it one to one: the software renderer does that cheaply everywhere, where an OpenGL
+    // renderer that is itself in software (as in virtual machines and remote desktops) would cost
+    // many times more for every blink of the cursor. SDL_RENDER_DRIVER in the environment still
+    // chooses another; where the software one cannot work, any renderer will do. No vsync: a
+    // frame is presented when the picture changes, never in a loop.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) throw sdl_failure("cannot draw in the window");
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-      max_texture_width_ = info.max_texture_width;
-      max_texture_height_ = info.max_texture_height;
+    if (!renderer_) {
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     }
+    if (!renderer_) throw sdl_failure("cannot draw in the window");
     SDL_StartTextInput();
   }
 
@@ -166,8 +174,7 @@ class WindowFrontend final : public Frontend {
 
   void close(const Adapter& adapter, bool ended) override {
     if (window_) SDL_StopTextInput();
-    enlarged_.reset();
-    picture_.reset();
+    texture_.reset();
     renderer_.reset();
     window_.reset();
     if (!ended || closed_by_user_) return;
@@ -234,13 +241,9 @@ class WindowFrontend final : public Frontend {
             break;
         }
         break;
-      case SDL_RENDER_TARGETS_RESET:
-        redraw_ = true;
-        break;
       case SDL_RENDER_DEVICE_RESET:  // the textures are gone
-        enlarged_.reset();
-        picture_.reset();
-        shown_valid_ = false;
+        texture_.reset();
+        redraw_ = true;
         break;
       case SDL_KEYDOWN: {
         // A character typed by this press arrives as text input right after it; it is dropped
@@ -302,11 +305,10 @@ class WindowFrontend final : public Frontend {
 
   void show(const Adapter& adapter) {
     const ShownState state = state_of(adapter);
-    if (!shown_valid_ || !(state == shown_) || !picture_) {
+    if (!shown_valid_ || !(state == shown_)) {
       image_ = render_picture(adapter, {.cell_width = kTextCellWidth,
                                         .blink_visible = state.phase.characters_visible,
                                         .show_cursor = state.phase.cursor_visible});
-      upload();
       shown_ = state;
       shown_valid_ = true;
       redraw_ = true;
@@ -314,61 +316,38 @@ class WindowFrontend final : public Frontend {
     if (redraw_) draw();
   }
 
-  void upload() {
-    if (!picture_ || picture_width_ != image_.width || picture_height_ != image_.height) {
-      picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                       SDL_TEXTUREACCESS_STREAMING, image_.width, image_.height));
-      if (!picture_) throw sdl_failure("cannot draw in the window");
-      picture_width_ = image_.width;
-      picture_height_ = image_.height;
-    }
-    // RGB888 is 0x00RRGGBB in a 32-bit word, the picture's own layout.
-    if (SDL_UpdateTexture(picture_.get(), nullptr, image_.rgb.data(), image_.width * 4) != 0)
-      throw sdl_failure("cannot draw in the window");
-  }
-
-  // A render target of the picture enlarged by whole numbers, or nullptr where the renderer has
-  // none (the picture is then smoothed directly).
-  SDL_Texture* enlarged_texture(const Enlargement& enlargement) {
-    const int width = image_.width * enlargement.x, height = image_.height * enlargement.y;
-    if ((max_texture_width_ > 0 && width > max_texture_width_) ||
-        (max_texture_height_ > 0 && height > max_texture_height_) ||
-        !SDL_RenderTargetSupported(renderer_.get()))
-      return nullptr;
-    if (!enlarged_ || enlarged_width_ != width || enlarged_height_ != height) {
-      enlarged_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height));
-      enlarged_width_ = width;
-      enlarged_height_ = height;
-    }
-    return enlarged_.get();
-  }
-
+  // Scales what changed into the texture of the picture area and presents the window.
   void draw() {
     SDL_Renderer* renderer = renderer_.get();
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
       SDL_GetWindowSize(window_.get(), &width, &height);
+    const Rect area = picture_area(width, height);
+    if (area.w > 0 && area.h > 0 && !image_.rgb.empty()) {
+      const Rect changed = scaled_.update(image_, area.w, area.h);
+      const int pitch = area.w * 4;  // RGB888 is 0x00RRGGBB in a 32-bit word, as the picture
+      if (!texture_ || texture_width_ != area.w || texture_height_ != area.h) {
+        texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
+        if (!texture_) throw sdl_failure("cannot draw in the window");
+        texture_width_ = area.w;
+        texture_height_ = area.h;
+        SDL_UpdateTexture(texture_.get(), nullptr, scaled_.pixels().data(), pitch);
+      } else if (changed.w > 0 && changed.h > 0) {
+        const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+        SDL_UpdateTexture(
+            texture_.get(), &rect,
+            scaled_.pixels().data() +
+                static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(area.w) +
+                static_cast<std::size_t>(changed.x),
+            pitch);
+      }
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const Rect area = picture_area(width, height);
-    if (picture_ && area.w > 0 && area.h > 0) {
-      const SDL_Rect destination{area.x, area.y, area.w, area.h};
-      const Enlargement enlargement = enlargement_for(image_.width, image_.height, area);
-      SDL_Texture* source = picture_.get();
-      SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
-      if (!enlargement.exact) {
-        if (enlargement.x * enlargement.y > 1) {
-          if (SDL_Texture* enlarged = enlarged_texture(enlargement);
-              enlarged && SDL_SetRenderTarget(renderer, enlarged) == 0) {
-            SDL_RenderCopy(renderer, source, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer, nullptr);
-            source = enlarged;
-          }
-        }
-        SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
-      }
-      SDL_RenderCopy(renderer, source, nullptr, &destination);
+    if (texture_) {
+      const SDL_Rect destination{area.x, area.y, texture_width_, texture_height_};
+      SDL_RenderCopy(renderer, texture_.get(), nullptr, &destination);
     }
     SDL_RenderPresent(renderer);
     redraw_ = false;
@@ -397,11 +376,9 @@ class WindowFrontend final : public Frontend {
   SdlVideo video_;  // first in, last out
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
-  SdlPtr<SDL_Texture> picture_;
-  int picture_width_ = 0, picture_height_ = 0;
-  SdlPtr<SDL_Texture> enlarged_;
-  int enlarged_width_ = 0, enlarged_height_ = 0;
-  int max_texture_width_ = 0, max_texture_height_ = 0;
+  ScaledPicture scaled_;  // the picture as shown, scaled to the area
+  SdlPtr<SDL_Texture> texture_;
+  int texture_width_ = 0, texture_height_ = 0;
 
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink while waiting
   std::deque<KeyString> keys_;

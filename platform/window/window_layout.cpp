@@ -7,9 +7,6 @@ namespace platform {
 namespace {
 constexpr int kUnitWidth = 640, kUnitHeight = 480;
 
-int ceil_div(int a, int b) {
-  return (a + b - 1) / b;
-}
 }  // namespace
 
 Rect picture_area(int width, int height) {
@@ -30,15 +27,6 @@ Rect picture_area(int width, int height) {
 
 int initial_scale(int usable_width, int usable_height) {
   return std::max(2, std::min(usable_width / kUnitWidth, usable_height / kUnitHeight));
-}
-
-Enlargement enlargement_for(int picture_width, int picture_height, const Rect& area) {
-  if (picture_width <= 0 || picture_height <= 0 || area.w <= 0 || area.h <= 0) return {};
-  Enlargement e;
-  e.x = std::max(1, ceil_div(area.w, picture_width));
-  e.y = std::max(1, ceil_div(area.h, picture_height));
-  e.exact = e.x * picture_width == area.w && e.y * picture_height == area.h;
-  return e;
 }
 
 }  // namespace platform

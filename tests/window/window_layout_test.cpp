@@ -42,14 +42,6 @@ TEST(WindowLayout, InitialScaleFitsTheScreenAndIsAtLeastTwo) {
   EXPECT_EQ(initial_scale(1024, 768), 2);
 }
 
-TEST(WindowLayout, TextIsEnlargedByWholeNumbersToCoverTheAreaAndGraphicsExactly) {
-  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 1280, 960}), (Enlargement{2, 2, true}));
-  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 1920, 1440}), (Enlargement{3, 3, true}));
-  EXPECT_EQ(enlargement_for(720, 400, {0, 0, 1280, 960}), (Enlargement{2, 3, false}));
-  EXPECT_EQ(enlargement_for(720, 400, {0, 0, 640, 480}), (Enlargement{1, 2, false}));
-  EXPECT_EQ(enlargement_for(640, 480, {0, 0, 400, 300}), (Enlargement{1, 1, false}));
-}
-
 TEST(VgaBlink, CharactersBlinkEvery16FramesAndTheCursorEvery8At70Hz) {
   struct Case {
     std::chrono::nanoseconds at;

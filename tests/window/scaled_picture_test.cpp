@@ -1,0 +1,111 @@
+// The picture scaled into the window: whole multiples exactly, the text picture sharp, and an
+// update only where the picture changed that gives what scaling afresh gives.
+#include "platform/window/scaled_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/adapter.h"
+#include "platform/palette.h"
+#include "platform/picture.h"
+
+namespace platform {
+namespace {
+
+Image pattern(int width, int height) {
+  Image image{width, height, {}};
+  image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < image.rgb.size(); ++i)
+    image.rgb[i] = kVgaPalette[(i * 7 + i / static_cast<std::size_t>(width)) % 16];
+  return image;
+}
+
+std::vector<std::uint32_t> scaled_afresh(const Image& source, int width, int height) {
+  ScaledPicture scaled;
+  scaled.update(source, width, height);
+  return scaled.pixels();
+}
+
+TEST(ScaledPicture, WholeMultiplesRepeatEveryPixelWithoutBlending) {
+  struct Case {
+    int source_width, source_height, width, height;
+  };
+  for (const Case& c : {Case{640, 480, 1280, 960}, Case{640, 480, 1920, 1440},
+                        Case{640, 480, 640, 480}, Case{720, 400, 1440, 1200}}) {
+    const Image source = pattern(c.source_width, c.source_height);
+    ScaledPicture scaled;
+    EXPECT_EQ(scaled.update(source, c.width, c.height), (Rect{0, 0, c.width, c.height}));
+    const int kx = c.width / c.source_width, ky = c.height / c.source_height;
+    int wrong = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        wrong +=
+            scaled.pixels()[static_cast<std::size_t>(y * c.width + x)] != source.at(x / kx, y / ky);
+    EXPECT_EQ(wrong, 0) << c.width << " x " << c.height;
+  }
+}
+
+TEST(ScaledPicture, TextPictureBlendsAtMostOneTargetPixelAtEachEdgeBetweenItsPixels) {
+  // 720 x 400 into 1280 x 960: enlarged 2 x 3 to 1440 x 1200, then smoothed down; and a window
+  // smaller than the picture.
+  for (auto [source, target] : {std::pair{720, 1280}, std::pair{400, 960}, std::pair{720, 640}}) {
+    const std::vector<Tap> taps = scaling_taps(source, target);
+    ASSERT_EQ(taps.size(), static_cast<std::size_t>(target));
+    EXPECT_EQ(taps.front().first, 0);
+    EXPECT_EQ(taps.back().second, source - 1);
+    int blended = 0;
+    for (std::size_t t = 0; t < taps.size(); ++t) {
+      const Tap& tap = taps[t];
+      ASSERT_TRUE(tap.weight == 0 ? tap.second == tap.first : tap.second == tap.first + 1) << t;
+      ASSERT_GE(tap.weight, 0);
+      ASSERT_LE(tap.weight, 256);
+      if (t == 0) continue;
+      const Tap& before = taps[t - 1];
+      ASSERT_GE(tap.first, before.first) << t;
+      ASSERT_FALSE(tap.weight != 0 && before.weight != 0 && tap.first == before.first)
+          << "two blended pixels at one edge, " << t;
+      blended += tap.weight != 0;
+    }
+    EXPECT_LE(blended, source - 1) << source << " -> " << target;
+  }
+  // Vertically the text picture is mostly sharp rows: 2.4 rows a pixel, at most one blended.
+  const std::vector<Tap> rows = scaling_taps(400, 960);
+  EXPECT_GE(std::count_if(rows.begin(), rows.end(), [](const Tap& t) { return t.weight == 0; }),
+            560);
+}
+
+TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
+  Adapter adapter;
+  for (int i = 0; i < Adapter::kPageCells; ++i)
+    adapter.set_cell(i, static_cast<std::uint16_t>(0x1F00 | (0xB0 + i % 48)));
+  adapter.cursor = {12, 40, true};
+  const PictureOptions with_cursor{.cell_width = 9, .show_cursor = true};
+  const PictureOptions without{.cell_width = 9, .show_cursor = false};
+
+  ScaledPicture scaled;
+  scaled.update(render_picture(adapter, with_cursor), 1280, 960);
+  EXPECT_EQ(scaled.update(render_picture(adapter, with_cursor), 1280, 960), Rect{})
+      << "nothing changed";
+
+  // The cursor blinks off: only the rows and columns around its cell change.
+  const Rect changed = scaled.update(render_picture(adapter, without), 1280, 960);
+  EXPECT_GT(changed.w, 0);
+  EXPECT_LE(changed.w, 9 * 1280 / 720 + 2);
+  EXPECT_LE(changed.h, 2 * 960 / 400 + 2);
+  EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter, without), 1280, 960));
+
+  // A window opened in a corner, then the graphics screen, then a new size.
+  adapter.set_cell(0, 0x4EDB);
+  adapter.set_cell(Adapter::kPageCells - 1, 0x4EDB);
+  scaled.update(render_picture(adapter, without), 1280, 960);
+  EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter, without), 1280, 960));
+  adapter.set_mode(11);
+  adapter.set_pixel(639, 479, 1);
+  EXPECT_EQ(scaled.update(render_picture(adapter), 1280, 960), (Rect{0, 0, 1280, 960}));
+  EXPECT_EQ(scaled.update(render_picture(adapter), 1920, 1440), (Rect{0, 0, 1920, 1440}));
+  EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter), 1920, 1440));
+}
+
+}  // namespace
+}  // namespace platform
