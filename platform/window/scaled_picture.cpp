@@ -16,7 +16,7 @@ std::uint32_t mix(std::uint32_t p, std::uint32_t q, int w) {
 }
 
 // The target range [from, to) whose taps read a source pixel in [first, last).
-void affected(const std::vector<Tap>& taps, int first, int last, int& from, int& to) {
+void affected(const std::vector<ScalingTap>& taps, int first, int last, int& from, int& to) {
   from = 0;
   while (from < static_cast<int>(taps.size()) &&
          std::max(taps[static_cast<std::size_t>(from)].first,
@@ -30,8 +30,8 @@ void affected(const std::vector<Tap>& taps, int first, int last, int& from, int&
 
 }  // namespace
 
-std::vector<Tap> scaling_taps(int source, int target) {
-  std::vector<Tap> taps;
+std::vector<ScalingTap> scaling_taps(int source, int target) {
+  std::vector<ScalingTap> taps;
   if (source <= 0 || target <= 0) return taps;
   taps.resize(static_cast<std::size_t>(target));
   // Enlarged by e to P = source * e >= target pixels, then sampled linearly at the centre of each
@@ -43,7 +43,7 @@ std::vector<Tap> scaling_taps(int source, int target) {
     const long long p0 = numerator / twice;
     const long long fraction = numerator % twice;
     const long long p1 = std::min(p0 + 1, enlarged - 1);
-    Tap& tap = taps[static_cast<std::size_t>(t)];
+    ScalingTap& tap = taps[static_cast<std::size_t>(t)];
     tap.first = static_cast<int>(p0 / e);
     tap.second = static_cast<int>(p1 / e);
     tap.weight = tap.first == tap.second ? 0 : static_cast<int>((fraction * 256 + target) / twice);
@@ -52,7 +52,7 @@ std::vector<Tap> scaling_taps(int source, int target) {
   return taps;
 }
 
-Rect ScaledPicture::update(const Image& source, int width, int height) {
+PixelRect ScaledPicture::update(const Image& source, int width, int height) {
   if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) {
     width_ = height_ = 0;
     pixels_.clear();
@@ -100,13 +100,13 @@ Rect ScaledPicture::update(const Image& source, int width, int height) {
 void ScaledPicture::scale(const Image& source, int x0, int x1, int y0, int y1) {
   const auto width = static_cast<std::size_t>(source.width);
   for (int y = y0; y < y1; ++y) {
-    const Tap& ty = y_taps_[static_cast<std::size_t>(y)];
+    const ScalingTap& ty = y_taps_[static_cast<std::size_t>(y)];
     const std::uint32_t* upper = source.rgb.data() + static_cast<std::size_t>(ty.first) * width;
     const std::uint32_t* lower = source.rgb.data() + static_cast<std::size_t>(ty.second) * width;
     std::uint32_t* out =
         pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     for (int x = x0; x < x1; ++x) {
-      const Tap& tx = x_taps_[static_cast<std::size_t>(x)];
+      const ScalingTap& tx = x_taps_[static_cast<std::size_t>(x)];
       const std::uint32_t top = mix(upper[tx.first], upper[tx.second], tx.weight);
       out[x] = ty.weight == 0
                    ? top

@@ -16,21 +16,21 @@ namespace platform {
 
 // Where a target pixel takes its colour along one axis: from `first`, blended with `second`,
 // whose share is `weight` / 256.
-struct Tap {
+struct ScalingTap {
   int first = 0;
   int second = 0;
   int weight = 0;
-  bool operator==(const Tap&) const = default;
+  bool operator==(const ScalingTap&) const = default;
 };
 
 // The taps of the `target` pixels of an axis that shows `source` picture pixels.
-std::vector<Tap> scaling_taps(int source, int target);
+std::vector<ScalingTap> scaling_taps(int source, int target);
 
 class ScaledPicture {
  public:
   // Brings the scaled picture up to date with `source` at `width` x `height`; returns the
   // rectangle of the scaled picture that changed (empty when nothing did).
-  Rect update(const Image& source, int width, int height);
+  PixelRect update(const Image& source, int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -41,7 +41,7 @@ class ScaledPicture {
 
   Image source_;  // the picture last scaled
   int width_ = 0, height_ = 0;
-  std::vector<Tap> x_taps_, y_taps_;
+  std::vector<ScalingTap> x_taps_, y_taps_;
   std::vector<std::uint32_t> pixels_;
 };
 

@@ -322,9 +322,9 @@ class WindowFrontend final : public Frontend {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
       SDL_GetWindowSize(window_.get(), &width, &height);
-    const Rect area = picture_area(width, height);
+    const PixelRect area = picture_area(width, height);
     if (area.w > 0 && area.h > 0 && !image_.rgb.empty()) {
-      const Rect changed = scaled_.update(image_, area.w, area.h);
+      const PixelRect changed = scaled_.update(image_, area.w, area.h);
       const int pitch = area.w * 4;  // RGB888 is 0x00RRGGBB in a 32-bit word, as the picture
       if (!texture_ || texture_width_ != area.w || texture_height_ != area.h) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,

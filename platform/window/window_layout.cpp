@@ -9,7 +9,7 @@ constexpr int kUnitWidth = 640, kUnitHeight = 480;
 
 }  // namespace
 
-Rect picture_area(int width, int height) {
+PixelRect picture_area(int width, int height) {
   if (width <= 0 || height <= 0) return {};
   const int scale = std::min(width / kUnitWidth, height / kUnitHeight);
   int w, h;

@@ -5,13 +5,13 @@
 
 namespace platform {
 
-struct Rect {
+struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const Rect&) const = default;
+  bool operator==(const PixelRect&) const = default;
 };
 
 // The 4:3 area of the picture in an output of width x height pixels.
-Rect picture_area(int width, int height);
+PixelRect picture_area(int width, int height);
 
 // The window's initial scale: the largest multiple of 640 x 480 that fits the usable part of the
 // screen, and at least 2.

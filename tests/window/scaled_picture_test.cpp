@@ -35,7 +35,7 @@ TEST(ScaledPicture, WholeMultiplesRepeatEveryPixelWithoutBlending) {
                         Case{640, 480, 640, 480}, Case{720, 400, 1440, 1200}}) {
     const Image source = pattern(c.source_width, c.source_height);
     ScaledPicture scaled;
-    EXPECT_EQ(scaled.update(source, c.width, c.height), (Rect{0, 0, c.width, c.height}));
+    EXPECT_EQ(scaled.update(source, c.width, c.height), (PixelRect{0, 0, c.width, c.height}));
     const int kx = c.width / c.source_width, ky = c.height / c.source_height;
     int wrong = 0;
     for (int y = 0; y < c.height; ++y)
@@ -50,18 +50,18 @@ TEST(ScaledPicture, TextPictureBlendsAtMostOneTargetPixelAtEachEdgeBetweenItsPix
   // 720 x 400 into 1280 x 960: enlarged 2 x 3 to 1440 x 1200, then smoothed down; and a window
   // smaller than the picture.
   for (auto [source, target] : {std::pair{720, 1280}, std::pair{400, 960}, std::pair{720, 640}}) {
-    const std::vector<Tap> taps = scaling_taps(source, target);
+    const std::vector<ScalingTap> taps = scaling_taps(source, target);
     ASSERT_EQ(taps.size(), static_cast<std::size_t>(target));
     EXPECT_EQ(taps.front().first, 0);
     EXPECT_EQ(taps.back().second, source - 1);
     int blended = 0;
     for (std::size_t t = 0; t < taps.size(); ++t) {
-      const Tap& tap = taps[t];
+      const ScalingTap& tap = taps[t];
       ASSERT_TRUE(tap.weight == 0 ? tap.second == tap.first : tap.second == tap.first + 1) << t;
       ASSERT_GE(tap.weight, 0);
       ASSERT_LE(tap.weight, 256);
       if (t == 0) continue;
-      const Tap& before = taps[t - 1];
+      const ScalingTap& before = taps[t - 1];
       ASSERT_GE(tap.first, before.first) << t;
       ASSERT_FALSE(tap.weight != 0 && before.weight != 0 && tap.first == before.first)
           << "two blended pixels at one edge, " << t;
@@ -70,9 +70,10 @@ TEST(ScaledPicture, TextPictureBlendsAtMostOneTargetPixelAtEachEdgeBetweenItsPix
     EXPECT_LE(blended, source - 1) << source << " -> " << target;
   }
   // Vertically the text picture is mostly sharp rows: 2.4 rows a pixel, at most one blended.
-  const std::vector<Tap> rows = scaling_taps(400, 960);
-  EXPECT_GE(std::count_if(rows.begin(), rows.end(), [](const Tap& t) { return t.weight == 0; }),
-            560);
+  const std::vector<ScalingTap> rows = scaling_taps(400, 960);
+  EXPECT_GE(
+      std::count_if(rows.begin(), rows.end(), [](const ScalingTap& t) { return t.weight == 0; }),
+      560);
 }
 
 TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
@@ -85,11 +86,11 @@ TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
 
   ScaledPicture scaled;
   scaled.update(render_picture(adapter, with_cursor), 1280, 960);
-  EXPECT_EQ(scaled.update(render_picture(adapter, with_cursor), 1280, 960), Rect{})
+  EXPECT_EQ(scaled.update(render_picture(adapter, with_cursor), 1280, 960), PixelRect{})
       << "nothing changed";
 
   // The cursor blinks off: only the rows and columns around its cell change.
-  const Rect changed = scaled.update(render_picture(adapter, without), 1280, 960);
+  const PixelRect changed = scaled.update(render_picture(adapter, without), 1280, 960);
   EXPECT_GT(changed.w, 0);
   EXPECT_LE(changed.w, 9 * 1280 / 720 + 2);
   EXPECT_LE(changed.h, 2 * 960 / 400 + 2);
@@ -102,8 +103,8 @@ TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
   EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter, without), 1280, 960));
   adapter.set_mode(11);
   adapter.set_pixel(639, 479, 1);
-  EXPECT_EQ(scaled.update(render_picture(adapter), 1280, 960), (Rect{0, 0, 1280, 960}));
-  EXPECT_EQ(scaled.update(render_picture(adapter), 1920, 1440), (Rect{0, 0, 1920, 1440}));
+  EXPECT_EQ(scaled.update(render_picture(adapter), 1280, 960), (PixelRect{0, 0, 1280, 960}));
+  EXPECT_EQ(scaled.update(render_picture(adapter), 1920, 1440), (PixelRect{0, 0, 1920, 1440}));
   EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter), 1920, 1440));
 }
 

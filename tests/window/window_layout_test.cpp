@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 TEST(WindowLayout, PictureFillsTheLargestWholeMultipleOf640By480Centred) {
   struct Case {
     int width, height;
-    Rect expected;
+    PixelRect expected;
   };
   const Case cases[] = {
       {1280, 960, {0, 0, 1280, 960}},      // the initial window at 2x
