@@ -180,7 +180,8 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
       case Action::kRun:
         break;
     }
-    if (options.frontend.empty()) {
+    // Chosen or by default, the terminal front end needs a terminal.
+    if (options.frontend.empty() || options.frontend == "terminal") {
       if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw UsageError{
             "standard input and output are not a terminal; run it in a terminal, or use "

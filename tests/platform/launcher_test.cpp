@@ -60,6 +60,7 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
 #endif
       {{"--frontend=terminal", "--keys=Enter"}, "--frontend=headless"},
       {{}, "--frontend=headless"},  // standard input is not a terminal
+      {{"--frontend=terminal"}, "--frontend=headless"},
   };
   for (const Case& c : cases) {
     std::string dump = test_support::scratch_path("never.json");
