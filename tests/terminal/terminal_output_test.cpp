@@ -293,8 +293,13 @@ class PtyRun {
 TEST(TerminalOutput, TheMainMenuOfARealRunInItsColours) {
   PtyRun run(SIGNAL_SYNTHESIS_BINARY);
   Emulator& screen = run.emulator;
-  ASSERT_TRUE(run.pump_until([&] { return screen.text(10, 31, 19) == "═╡  Что делать ?  ╞"; }))
-      << screen.text(10, 1, 80);
+  // The whole frame has arrived once the status bar, written after the menu, is there too.
+  ASSERT_TRUE(run.pump_until([&] {
+    return screen.text(10, 31, 19) == "═╡  Что делать ?  ╞" &&
+           screen.text(25, 23, 9) == "В Ы Б О Р";
+  })) << screen.text(10, 1, 80)
+      << "\n"
+      << screen.text(25, 1, 80);
   struct CellColours {
     int row, col, fg, bg;
   };
