@@ -39,6 +39,10 @@ bool StartsNewNumber(const CalculatorState& s) {
   return StateIs(s, "Op2") || StateIs(s, "Enter");
 }
 
+void RemoveLeadingBlank(std::string& text) {
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+}
+
 void ClearTexts(CalculatorState& s) {
   s.CalcText(1).clear();
   s.CalcText(2).clear();
@@ -110,8 +114,30 @@ CalcOutcome SignChange(CalculatorState& s) {
   return CalcOutcome::kShow;
 }
 
+// The text a part of the number line shows for a value.
+std::string ShownText(double value) {
+  std::string text = NUMTEXT(value);
+  RemoveLeadingBlank(text);
+  return text;
+}
+
+// A part shown after Enter, E or A is the held value, which becomes a first operand in full
+// precision. Where its text is no longer that value's (shortened with Backspace, or typed and
+// closed with Enter right after "i", which completes nothing), the text is read instead, so that
+// the first operand is always the number on the screen. False on overflow, changing nothing.
+bool TakeShownNumber(CalculatorState& s) {
+  RangeCheck ok;
+  const double re = s.CalcText(1) == ShownText(s.CurRe) ? s.CurRe : ok(TextValue(s.CalcText(1)));
+  const double im = s.CalcText(2) == ShownText(s.CurIm) ? s.CurIm : ok(TextValue(s.CalcText(2)));
+  if (ok.overflow()) return false;
+  s.CurRe = re;
+  s.CurIm = im;
+  return true;
+}
+
 CalcOutcome Operation(CalculatorState& s, int key_code) {
   if (StateIs(s, "In") || StateIs(s, "Enter")) {
+    if (StateIs(s, "Enter") && !TakeShownNumber(s)) return Overflow(s);
     if (!CALCEVAL(s)) return Overflow(s);
     s.PendingOp = static_cast<float>(key_code);
     s.AccRe = s.CurRe;
@@ -276,10 +302,6 @@ CalcOutcome Act(CalculatorState& s, int code) {
       break;
   }
   return CalcOutcome::kIgnored;
-}
-
-void RemoveLeadingBlank(std::string& text) {
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
 }
 
 }  // namespace

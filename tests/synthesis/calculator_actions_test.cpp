@@ -73,6 +73,10 @@ const SequenceCase kArithmeticCases[] = {
     {"5-3\r4\r", "-4", "0"},
     {"5*3\r4\r", "0", "0"},
     {"\r", "0", "0"},
+    // After a result the first operand is the number shown, also where its text was edited or
+    // typed and closed right after "i".
+    {"12*3\r\b+1\r", "4", "0"},
+    {"3i\r+4\r", "7", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Arithmetic, CalculatorSequence, ::testing::ValuesIn(kArithmeticCases));
 
@@ -240,6 +244,7 @@ TEST(Calculator, OverflowResetsAndKeepsTheMemory) {
       to_1e176 + "e",
       long_number + "\r",  // a text read as a number beyond the range
       long_number + "+",        long_number + "e", long_number + "a", long_number + "q",
+      long_number + "i\r+",      // the number shown after Enter taken as a first operand
       "7m" + long_number + "m",  // a store that overflows keeps the previous memory
   };
   for (const std::string& keys : cases) {
