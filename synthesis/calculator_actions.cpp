@@ -1,7 +1,9 @@
 #include "synthesis/calculator_actions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "synthesis/numtext.h"
@@ -26,6 +28,24 @@ class RangeCheck {
  private:
   bool overflow_ = false;
 };
+
+// The sum of the squares of a nonzero number's parts may fall below the normal range of a double,
+// where it loses digits or vanishes (a tiny divisor would then look like 0). The parts are then
+// scaled by a power of two, which is exact, before they are squared: the exponent k by which they
+// are divided, 0 where the plain squares are sound.
+int TinySquaresScale(double re, double im, double sum_of_squares) {
+  if (sum_of_squares >= std::numeric_limits<double>::min() || (re == 0 && im == 0)) return 0;
+  return std::ilogb(std::max(std::fabs(re), std::fabs(im)));
+}
+
+// sqrt(re^2 + im^2).
+double Modulus(double re, double im, RangeCheck& ok) {
+  const double sum = ok(ok(re * re) + ok(im * im));
+  const int k = TinySquaresScale(re, im, sum);
+  if (k == 0) return std::sqrt(sum);
+  const double scaled_re = std::ldexp(re, -k), scaled_im = std::ldexp(im, -k);
+  return std::ldexp(std::sqrt(scaled_re * scaled_re + scaled_im * scaled_im), k);
+}
 
 double Sign(double x) {
   return x > 0 ? 1 : x < 0 ? -1 : 0;
@@ -158,7 +178,7 @@ CalcOutcome SquareRoot(CalculatorState& s) {
   RangeCheck ok;
   const double re = ok(TextValue(s.CalcText(1)));
   const double im = ok(TextValue(s.CalcText(2)));
-  const double r = std::sqrt(std::sqrt(ok(ok(re * re) + ok(im * im))));
+  const double r = std::sqrt(Modulus(re, im, ok));
   double half_angle;
   if (re == 0) {
     half_angle = Sign(im) * kPi / 4;
@@ -183,7 +203,7 @@ CalcOutcome ToExponential(CalculatorState& s) {
     modulus = std::fabs(im);
     phase = 90 * Sign(im);
   } else {
-    modulus = std::sqrt(ok(ok(re * re) + ok(im * im)));
+    modulus = Modulus(re, im, ok);
     phase = std::atan(ok(im / re)) * 180 / kPi + (re < 0 ? 180 : 0);
   }
   if (ok.overflow()) return Overflow(s);
@@ -328,9 +348,13 @@ bool CALCEVAL(CalculatorState& s) {
       break;
     case kDivide:
       if (b_re != 0 || b_im != 0) {
+        // A tiny divisor b is taken as c = b * 2^-k, and a / b as (a / c) * 2^-k.
         const double d = ok(ok(b_re * b_re) + ok(b_im * b_im));
-        re = ok(ok(ok(a_re * b_re) + ok(a_im * b_im)) / d);
-        im = ok(ok(ok(a_im * b_re) - ok(a_re * b_im)) / d);
+        const int k = TinySquaresScale(b_re, b_im, d);
+        const double c_re = std::ldexp(b_re, -k), c_im = std::ldexp(b_im, -k);
+        const double c_d = k == 0 ? d : c_re * c_re + c_im * c_im;
+        re = ok(std::ldexp(ok(ok(ok(a_re * c_re) + ok(a_im * c_im)) / c_d), -k));
+        im = ok(std::ldexp(ok(ok(ok(a_im * c_re) - ok(a_re * c_im)) / c_d), -k));
       } else {
         re = im = 0;  // no division by zero: the result is 0 + 0j
       }

@@ -77,6 +77,13 @@ const SequenceCase kArithmeticCases[] = {
     // typed and closed right after "i".
     {"12*3\r\b+1\r", "4", "0"},
     {"3i\r+4\r", "7", "0"},
+    // A divisor whose squares fall below the double range: 10^-176 (10^-11 squared four times).
+    {"1/100000000000\r*\r*\r*\r*\rm\x1b"
+     "1/r\r",
+     "1.000000000000001E+176", "0"},
+    {"1/100000000000\r*\r*\r*\r*\rm\x1b"
+     "0/r\r",
+     "0", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Arithmetic, CalculatorSequence, ::testing::ValuesIn(kArithmeticCases));
 
@@ -95,6 +102,9 @@ const SequenceCase kFormsCases[] = {
     {"i2q", "1.000000013397448", ".9999999866025517"},
     {"9+16q\r", "13", "0"},
     {"4q5", "25", "0"},  // the root's text extends like a typed one
+    // 10^-176, whose square is below the double range, keeps its modulus.
+    {"1/100000000000\r*\r*\r*\r*\re", "9.999999999999993E-177", "0"},
+    {"1/100000000000\r*\r*\r*\r*\rq", "9.999999999999997E-089", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Forms, CalculatorSequence, ::testing::ValuesIn(kFormsCases));
 
