@@ -185,6 +185,9 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
       if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw UsageError{
             "standard input and output are not a terminal; run it in a terminal, or use "
+#ifdef HAVE_WINDOW_FRONTEND
+            "--frontend=window for a window of its own, or "
+#endif
             "--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE"};
       options.frontend = "terminal";
     }

@@ -58,6 +58,13 @@ std::vector<SDL_Event> join(std::initializer_list<std::vector<SDL_Event>> parts)
   return all;
 }
 
+// The one window open.
+SDL_Window* only_window() {
+  for (Uint32 id = 1; id < 64; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
 // The window front end with a person at the keyboard: each time the program waits for a key,
 // the next batch of events is typed into the window (and the screen at that moment is kept as
 // the platform renders it); with no batch left the run ends as a used-up key script does.
@@ -189,6 +196,9 @@ TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
   Adapter adapter;
   auto window = make_window_frontend(options());
   window->present(adapter);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(only_window(), &width, &height);
+  EXPECT_EQ(std::pair(width, height), std::pair(1280, 960)) << "2x, at least";
   for (const auto& events :
        {press(SDLK_F1), type(SDLK_SEMICOLON, "ж"), type(SDLK_a, "a", KMOD_LALT),
         press(SDLK_F5, KMOD_LCTRL), type(SDLK_8, "8"), press(SDLK_KP_8),
@@ -201,6 +211,10 @@ TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
                                            ordinary_key(27)};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(screenshots().size(), 1u);
+  EXPECT_TRUE(SDL_GetWindowFlags(only_window()) & SDL_WINDOW_FULLSCREEN) << "Alt+Enter";
+  for (SDL_Event event : press(SDLK_KP_ENTER, KMOD_RALT)) SDL_PushEvent(&event);
+  EXPECT_EQ(window->next_key(Clock::now()), std::nullopt);
+  EXPECT_FALSE(SDL_GetWindowFlags(only_window()) & SDL_WINDOW_FULLSCREEN) << "Alt+Enter again";
   window->close(adapter, false);
 }
 
