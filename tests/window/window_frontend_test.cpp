@@ -102,6 +102,9 @@ class WindowFrontend : public ::testing::Test {
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    // Keeps SDL from probing the GL drivers for the window's surface: they are unloaded again
+    // with allocations of their own still held, which the leak checker would report as ours.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
   void SetUp() override {
     directory = test_support::scratch_path("shots");
