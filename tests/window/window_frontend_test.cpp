@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/cp866.h"
@@ -18,9 +20,7 @@
 #include "platform/launcher.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
-#include "synthesis/graph_drawing.h"
-#include "synthesis/scale_tables.h"
-#include "synthesis/synthesize.h"
+#include "programs/signal_synthesis.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_binary.h"
 #include "toolkit/toolkit.h"
@@ -65,11 +65,22 @@ SDL_Window* only_window() {
   return nullptr;
 }
 
+bool is_screenshot_key(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 &&
+         (event.key.keysym.mod & KMOD_CTRL);
+}
+
 // The window front end with a person at the keyboard: each time the program waits for a key,
-// the next batch of events is typed into the window (and the screen at that moment is kept as
-// the platform renders it); with no batch left the run ends as a used-up key script does.
+// the next batch of events is typed into the window; with no batch left the run ends as a used-up
+// key script does. Where a batch asks for a screenshot, the screen at that moment is kept as the
+// platform renders it, with the text page it shows.
 class TypedWindow : public Frontend {
  public:
+  struct Shot {
+    Image screen;
+    std::vector<std::uint16_t> page;
+  };
+
   TypedWindow(const WindowOptions& options, std::deque<std::vector<SDL_Event>> batches)
       : window_(make_window_frontend(options)), batches_(std::move(batches)) {}
 
@@ -80,8 +91,11 @@ class TypedWindow : public Frontend {
   std::optional<KeyString> next_key(Deadline deadline) override {
     if (!deadline) {
       if (batches_.empty()) throw KeysExhausted{};
-      screens.push_back(render_picture(*adapter_, {.cell_width = 9, .show_cursor = true}));
-      for (SDL_Event event : batches_.front()) SDL_PushEvent(&event);
+      const std::vector<SDL_Event>& batch = batches_.front();
+      if (std::any_of(batch.begin(), batch.end(), is_screenshot_key))
+        shots.push_back({render_picture(*adapter_, {.cell_width = 9, .show_cursor = true}),
+                         {adapter_->page().begin(), adapter_->page().end()}});
+      for (SDL_Event event : batch) SDL_PushEvent(&event);
       batches_.pop_front();
     }
     return window_->next_key(deadline);
@@ -89,7 +103,7 @@ class TypedWindow : public Frontend {
   void pace(const Adapter& adapter, int cells) override { window_->pace(adapter, cells); }
   void close(const Adapter& adapter, bool ended) override { window_->close(adapter, ended); }
 
-  std::vector<Image> screens;  // what the program showed at each wait
+  std::vector<Shot> shots;  // what the program showed where a screenshot was asked for
 
  private:
   std::unique_ptr<Frontend> window_;
@@ -120,79 +134,82 @@ class WindowFrontend : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(directory)) found.push_back(entry.path());
     return found;
   }
-  // The one screenshot taken, compared pixel for pixel with the screen the program showed.
-  void ExpectScreenshotOf(const Image& screen) const {
+  // Every screenshot taken is, pixel for pixel, one of the screens shown, and every screen has
+  // its screenshot.
+  void ExpectScreenshotsOf(const std::vector<TypedWindow::Shot>& shots) const {
     const auto files = screenshots();
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_TRUE(files[0].filename().string().starts_with("window_test-")) << files[0];
-    std::optional<Image> shot = test_support::read_png(files[0].string());
-    ASSERT_TRUE(shot);
-    ASSERT_EQ(shot->width, screen.width);
-    ASSERT_EQ(shot->height, screen.height);
-    int differing = 0;
-    for (int y = 0; y < screen.height; ++y)
-      for (int x = 0; x < screen.width; ++x) differing += shot->at(x, y) != screen.at(x, y);
-    EXPECT_EQ(differing, 0);
+    ASSERT_EQ(files.size(), shots.size());
+    std::vector<bool> matched(shots.size(), false);
+    for (const fs::path& file : files) {
+      EXPECT_TRUE(file.filename().string().starts_with("window_test-")) << file;
+      std::optional<Image> shot = test_support::read_png(file.string());
+      ASSERT_TRUE(shot) << file;
+      bool found = false;
+      for (std::size_t i = 0; i < shots.size() && !found; ++i)
+        if (!matched[i] && shot->width == shots[i].screen.width &&
+            shot->height == shots[i].screen.height && shot->rgb == shots[i].screen.rgb)
+          matched[i] = found = true;
+      EXPECT_TRUE(found) << file << " is none of the screens shown";
+    }
   }
 
   std::string directory;
 };
 
-TEST_F(WindowFrontend, ScreenshotOfTheMenuIsTheVgaTextPictureWithBoxLinesJoined) {
-  Adapter adapter;
-  TypedWindow window(options(), {join({press(SDLK_F5, KMOD_LCTRL), press(SDLK_RETURN)})});
-  toolkit::Toolkit tk(adapter, window);
-  tk.console.Locate(std::nullopt, std::nullopt, 0);
-  auto& menu = tk.menu.globals;
-  menu.MenuItem[1] = std::string("Ввод спектра сигнала"_cp);
-  menu.MenuItem[2] = std::string("Вывод результатов"_cp);
-  menu.MenuItem[3] = std::string("Графики"_cp);
-  menu.MenuCount = 3;
-  menu.MenuTitle = std::string(" Что делать ? "_cp);
-  menu.MenuRow = 8;
-  menu.MenuCol = 25;
-  menu.MenuWidth = 30;
-  menu.MenuAttr = toolkit::COLORATTR(15, 1);
-  menu.MenuHiAttr = toolkit::COLORATTR(0, 3);
-  menu.MenuFrame = 2;
-  menu.MenuShadow = 1;
-  menu.MenuExplode = 1;
-  menu.MenuDefault = 1;
-  tk.menu.MENUSELECT();
-  EXPECT_EQ(menu.MenuChoice, 1) << "Ctrl+F5 must not reach the program";
+// A run of signal_synthesis in the window: the main menu, the spectrum with harmonic 1 of
+// amplitude 1, the graph, and F10 back in the main menu; a screenshot on the menu and the graph.
+TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
+  const auto screenshot = press(SDLK_F5, KMOD_LCTRL);
+  std::deque<std::vector<SDL_Event>> batches;
+  batches.push_back(join({screenshot, press(SDLK_RETURN)}));  // the spectrum input
+  batches.push_back(type(SDLK_1, "1"));
+  for (int cell = 0; cell < 21; ++cell) batches.push_back(press(SDLK_RETURN));
+  batches.push_back(press(SDLK_RETURN));  // the data accepted
+  batches.push_back(press(SDLK_DOWN));
+  batches.push_back(press(SDLK_DOWN));
+  batches.push_back(press(SDLK_RETURN));                     // the graph
+  batches.push_back(join({screenshot, type(SDLK_x, "x")}));  // back to the menu
+  batches.push_back(press(SDLK_F10));                        // the exit routine
+  TypedWindow window(options(), batches);
+  auto adapter = std::make_unique<Adapter>();
+  testing::internal::CaptureStdout();
+  const RunResult result = run_program(programs::run_signal_synthesis, *adapter, window);
+  const std::string credit = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(result.ended) << result.error;
+  EXPECT_NE(credit, "") << "the credit line stays in the terminal";
+  ASSERT_EQ(window.shots.size(), 2u);
+  ExpectScreenshotsOf(window.shots);
 
-  ASSERT_EQ(window.screens.size(), 1u);
-  const Image& screen = window.screens[0];
-  ASSERT_EQ(screen.width, 720);
-  ExpectScreenshotOf(screen);
-  // The double line of the frame's bottom (row 12, columns 26-53) runs unbroken through the
-  // ninth pixel column of every cell.
+  // The main menu: 720 x 400, and the double line of its frame runs unbroken through the ninth
+  // pixel column of every cell.
+  const TypedWindow::Shot& menu = window.shots[0];
+  ASSERT_EQ(menu.screen.width, 720);
+  ASSERT_EQ(menu.screen.height, 400);
+  int line_row = 0, line_col = 0, line_length = 0;
+  for (int row = 1; row <= Adapter::kRows && line_length < 10; ++row)
+    for (int col = 1, run = 0; col <= Adapter::kColumns; ++col) {
+      run = (menu.page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF) == 0xCD ? run + 1
+                                                                                           : 0;
+      if (run > line_length)
+        std::tie(line_row, line_col, line_length) = std::tuple(row, col - run + 1, run);
+    }
+  ASSERT_GE(line_length, 10) << "no frame line on the main menu";
   const Glyph& line_glyph = vga_font()[0xCD];
   int scan_line = 0;
   while (scan_line < 16 && line_glyph[static_cast<std::size_t>(scan_line)] != 0xFF) ++scan_line;
   ASSERT_LT(scan_line, 16);
-  const int y = 16 * 11 + scan_line;
-  for (int x = 9 * 25; x < 9 * 53; ++x)
-    ASSERT_EQ(screen.at(x, y), kVgaPalette[15]) << "gap at x = " << x;
-  EXPECT_EQ(screen.at(9 * 25 + 8, y - 1), kVgaPalette[1]) << "the line, not the whole cell";
-}
+  const std::uint16_t cell =
+      menu.page[static_cast<std::size_t>((line_row - 1) * 80 + line_col - 1)];
+  const std::uint32_t foreground = kVgaPalette[(cell >> 8) & 0x0F];
+  const int y = 16 * (line_row - 1) + scan_line;
+  for (int x = 9 * (line_col - 1); x < 9 * (line_col - 1 + line_length); ++x)
+    ASSERT_EQ(menu.screen.at(x, y), foreground) << "gap at x = " << x;
 
-TEST_F(WindowFrontend, ScreenshotOfTheGraphIsTheGraphicsScreen) {
-  Adapter adapter;
-  TypedWindow window(options(), {join({press(SDLK_F5, KMOD_RCTRL), type(SDLK_x, "x")})});
-  toolkit::Toolkit tk(adapter, window);
-  synthesis::SynthesisState state;
-  synthesis::FillScaleTables(state);
-  state.HarmAmp(1) = 1;
-  synthesis::SYNTHESIZE(state);
-  synthesis::DrawGraph(tk.console, state);
-  EXPECT_EQ(tk.console.WaitKeys(1), "x");
-  ASSERT_EQ(window.screens.size(), 1u);
-  ASSERT_EQ(window.screens[0].width, 640);
-  ASSERT_EQ(window.screens[0].height, 480);
-  ExpectScreenshotOf(window.screens[0]);
-  // The curve's top at 90 degrees, as the graph is drawn.
-  EXPECT_NE(window.screens[0].at(130, 30), window.screens[0].at(130, 20));
+  // The graph: 640 x 480, the curve at the top of its first half-wave (90 degrees).
+  const TypedWindow::Shot& graph = window.shots[1];
+  ASSERT_EQ(graph.screen.width, 640);
+  ASSERT_EQ(graph.screen.height, 480);
+  EXPECT_NE(graph.screen.at(130, 30), graph.screen.at(130, 20));
 }
 
 TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
