@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -56,6 +59,9 @@ TEST(FormatNumber, WritesTheValueByItsTemplate) {
       {"#######.#", 12345678.0f, "%12345678"},
       {"####.##", 1e-30f, "   0.00"},
       {"###", 3e38f, "%3e+38"},
+      {"###", 1e10f, "%1e+10"},
+      {"###", 123456792.0f, "%123456792"},
+      {"##", 1234.5678f, "%1234.5677"},
       {"###", std::numeric_limits<float>::infinity(), "%inf"},
       {"###", -std::numeric_limits<float>::infinity(), "%-inf"},
   };
@@ -67,6 +73,23 @@ TEST(FormatNumber, WritesTheValueByItsTemplate) {
 
 TEST(FormatNumber, NotANumberDoesNotFit) {
   EXPECT_EQ(toolkit::FormatNumber("###.##", std::nanf("")).substr(0, 1), "%");
+}
+
+// A value that does not fit is written in its shortest form, as the standard library's shortest
+// conversion writes it, over the whole range of magnitudes.
+TEST(FormatNumber, UnfittedValueIsWrittenInItsShortestForm) {
+  std::uint32_t bits = 0x41200000;  // 10.0f
+  for (int i = 0; i < 4000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float value;
+    const std::uint32_t finite = 0x41200000 + bits % (0x7F000000 - 0x41200000);
+    std::memcpy(&value, &finite, sizeof value);
+    if (i % 2) value = -value;
+    char expected[64];
+    auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+    SCOPED_TRACE(std::string(expected, end));
+    EXPECT_EQ(toolkit::FormatNumber("#", value), "%" + std::string(expected, end));
+  }
 }
 
 TEST(ToInteger, RoundsHalvesToEven) {

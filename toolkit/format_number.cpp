@@ -1,10 +1,11 @@
 #include "toolkit/format_number.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace toolkit {
@@ -12,36 +13,68 @@ namespace toolkit {
 namespace {
 
 // The shortest decimal form that reads back to the same float, as digits and the power of ten of
-// the first one: value = d0.d1d2... x 10^exponent.
+// the first one: value = d0.d1d2... x 10^exponent. Found by printing with ever more digits until
+// the text reads back, which needs no floating-point to_chars (not every standard library has it).
 struct Decimal {
   std::string digits;
   int exponent = 0;
 };
 
 Decimal ShortestDecimal(float magnitude) {
-  char buffer[64];
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  char buffer[32];
+  for (int precision = 1; precision <= 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
+    if (std::strtof(buffer, nullptr) == magnitude) break;
+  }
   Decimal decimal;
   const char* p = buffer;
-  for (; p != result.ptr && *p != 'e'; ++p) {
+  for (; *p != '\0' && *p != 'e'; ++p) {
     if (*p != '.') decimal.digits += *p;
   }
-  // to_chars writes no terminator, so the exponent is read only up to the end of what it wrote.
-  if (p != result.ptr) {
-    const char* exponent = p + 1;
-    if (exponent != result.ptr && *exponent == '+') ++exponent;
-    std::from_chars(exponent, result.ptr, decimal.exponent);
-  }
+  if (*p == 'e') decimal.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
   return decimal;
+}
+
+// The shortest text of a finite magnitude: plain digits or with an exponent, whichever is
+// shorter, plain digits when both are as long.
+std::string ShortestText(float magnitude) {
+  const Decimal decimal = ShortestDecimal(magnitude);
+  const std::string& digits = decimal.digits;
+  const int count = static_cast<int>(digits.size());
+  std::string plain;
+  if (decimal.exponent >= 0) {
+    if (count <= decimal.exponent + 1) {
+      plain = digits + std::string(static_cast<std::size_t>(decimal.exponent + 1 - count), '0');
+    } else {
+      const auto integer_digits = static_cast<std::size_t>(decimal.exponent + 1);
+      plain = digits.substr(0, integer_digits) + '.' + digits.substr(integer_digits);
+    }
+  } else {
+    plain = "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + digits;
+  }
+  std::string scientific = digits.substr(0, 1);
+  if (count > 1) scientific += '.' + digits.substr(1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "e%c%02d", decimal.exponent < 0 ? '-' : '+',
+                std::abs(decimal.exponent));
+  scientific += exponent;
+  if (plain.size() > scientific.size()) return scientific;
+  if (decimal.exponent + 1 >= count) {
+    // A whole number written out in full shows its exact digits, as long as the rounded ones.
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.0f", static_cast<double>(magnitude));
+    return exact;
+  }
+  return plain;
 }
 
 // A value that does not fit its template: "%" and the shortest form of the value.
 std::string Unfitted(float value) {
-  char buffer[64];
-  buffer[0] = '%';
-  auto result = std::to_chars(buffer + 1, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  std::string text = "%";
+  if (std::signbit(value) && !std::isnan(value)) text += '-';
+  if (std::isnan(value)) return text + "nan";
+  if (std::isinf(value)) return text + "inf";
+  return text + ShortestText(std::fabs(value));
 }
 
 }  // namespace
