@@ -143,27 +143,6 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
 
 }  // namespace
 
-RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend) {
-  RunResult result;
-  try {
-    body(adapter, frontend);
-  } catch (const ProgramEnded&) {
-    result.ended = true;
-  } catch (const KeysExhausted&) {
-  } catch (const std::exception& error) {
-    result.error = error.what();
-    if (result.error.empty()) result.error = "unexpected failure";
-  } catch (...) {
-    result.error = "unexpected failure";
-  }
-  try {
-    frontend.close(adapter, result.ended);
-  } catch (const std::exception& error) {
-    if (result.error.empty()) result.error = error.what();
-  }
-  return result;
-}
-
 int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
   LaunchOptions options;
   std::vector<KeyString> keys;

@@ -1,0 +1,31 @@
+// One run of a program body on a front end, shared by every launcher: the body runs until the
+// program ends, its scripted keys run out or an error escapes it, and the front end is closed in
+// every case.
+#include "platform/launcher.h"
+
+#include <exception>
+
+namespace platform {
+
+RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend) {
+  RunResult result;
+  try {
+    body(adapter, frontend);
+  } catch (const ProgramEnded&) {
+    result.ended = true;
+  } catch (const KeysExhausted&) {
+  } catch (const std::exception& error) {
+    result.error = error.what();
+    if (result.error.empty()) result.error = "unexpected failure";
+  } catch (...) {
+    result.error = "unexpected failure";
+  }
+  try {
+    frontend.close(adapter, result.ended);
+  } catch (const std::exception& error) {
+    if (result.error.empty()) result.error = error.what();
+  }
+  return result;
+}
+
+}  // namespace platform
