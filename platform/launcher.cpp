@@ -61,6 +61,8 @@ void print_help(const ProgramInfo& info) {
       "  --keys=SCRIPT         headless: the keys to type, see below\n"
       "  --dump=FILE           headless: write the final screen as JSON\n"
       "  --png=FILE            headless: write the final screen as a PNG picture\n"
+      "  --png-cell-width=8|9  headless: text cells of the picture 8 pixels wide (640 x 400, the\n"
+      "                        default) or 9 as the VGA shows them (720 x 400)\n"
       "  --help                show this help and exit\n"
       "  --version             show the version and exit\n"
       "\n"
@@ -121,6 +123,8 @@ Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& k
       options.dump = file_name("--dump", *dump);
     } else if (auto png = option_value(arg, "--png")) {
       options.png = file_name("--png", *png);
+    } else if (auto width = option_value(arg, "--png-cell-width")) {
+      options.png_cell_width = one_of("--png-cell-width", *width, {"8", "9"}) == "9" ? 9 : 8;
     } else if (auto graphics = option_value(arg, "--graphics")) {
       options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"});
     } else {
@@ -177,7 +181,8 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
     if (options.frontend != "headless") {
       for (auto [given, name] :
            {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
-            std::pair{!options.png.empty(), "--png"}})
+            std::pair{!options.png.empty(), "--png"},
+            std::pair{options.png_cell_width != 8, "--png-cell-width"}})
         if (given) throw UsageError{std::string(name) + " needs --frontend=headless"};
     }
     keys = parse_key_script(options.keys);
@@ -208,7 +213,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
   // The pictures are written even after a failure: they show where it happened.
   try {
     if (!options.dump.empty()) write_screen_dump(options.dump, *adapter, result.ended);
-    if (!options.png.empty()) write_screen_png(options.png, *adapter);
+    if (!options.png.empty()) write_screen_png(options.png, *adapter, options.png_cell_width);
   } catch (const std::exception& error) {
     print_error(info, error.what());
     status = kRunError;

@@ -1,7 +1,7 @@
 // The command line of both programs and the run of a program on the chosen front end.
 //
 //   --frontend=terminal|headless|window  (terminal by default when stdin and stdout are a terminal)
-//   --keys=SCRIPT --dump=FILE --png=FILE (headless)
+//   --keys=SCRIPT --dump=FILE --png=FILE --png-cell-width=8|9 (headless)
 //   --no-animation --graphics=sixel|kitty|braille (terminal)
 //   --help --version
 #pragma once
@@ -27,6 +27,8 @@ struct LaunchOptions {
   std::string keys;      // key script (headless)
   std::string dump;      // JSON dump file (headless)
   std::string png;       // PNG file (headless)
+  // Text cells of the PNG: 8 pixels wide, or 9 as the VGA shows them (headless).
+  int png_cell_width = 8;
   bool no_animation = false;
   std::string graphics;  // forced graphics protocol of the terminal, or empty
 };

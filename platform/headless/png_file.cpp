@@ -73,9 +73,10 @@ void write_png(const std::string& path, const Image& image) {
     throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
 }
 
-void write_screen_png(const std::string& path, const Adapter& adapter) {
+void write_screen_png(const std::string& path, const Adapter& adapter, int cell_width) {
   write_png(path,
-            render_picture(adapter, {.cell_width = 8, .blink_visible = true, .show_cursor = true}));
+            render_picture(adapter,
+                           {.cell_width = cell_width, .blink_visible = true, .show_cursor = true}));
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 // Writes `image` as an 8-bit RGB PNG; throws std::runtime_error when it cannot.
 void write_png(const std::string& path, const Image& image);
 
-// Writes the picture of the adapter's screen.
-void write_screen_png(const std::string& path, const Adapter& adapter);
+// Writes the picture of the adapter's screen, its text cells `cell_width` (8 or 9) pixels wide.
+void write_screen_png(const std::string& path, const Adapter& adapter, int cell_width = 8);
 
 }  // namespace platform

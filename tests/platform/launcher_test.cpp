@@ -29,8 +29,9 @@ TEST(Launcher, HelpAndVersionPrintAndSucceed) {
   for (const std::string& binary : kBinaries) {
     auto help = run_binary(binary, {"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE",
-                             "--png=FILE", "--no-animation", "--graphics=sixel|kitty|braille"})
+    for (const char* part :
+         {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE", "--png=FILE",
+          "--png-cell-width=8|9", "--no-animation", "--graphics=sixel|kitty|braille"})
       EXPECT_TRUE(contains(help.out, part)) << part;
     auto version = run_binary(binary, {"--version"});
     EXPECT_EQ(version.status, 0);
@@ -53,6 +54,8 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
       {{"--frontend=headless", "--keys=Enter Foo"}, "'Foo'"},
       {{"--frontend=headless", "--keys=\"open"}, "\"open"},
       {{"--frontend=headless", "--dump="}, "--dump"},
+      {{"--frontend=headless", "--png-cell-width=7"}, "'7'"},
+      {{"--frontend=terminal", "--png-cell-width=9"}, "--frontend=headless"},
 #ifdef HAVE_WINDOW_FRONTEND
       {{"--frontend=window", "--dump=x.json"}, "--frontend=headless"},
 #else
@@ -95,6 +98,30 @@ TEST(Launcher, HeadlessRunWritesTheDumpAndThePicture) {
     EXPECT_EQ(json.has("pixels"), json["mode"].number() == 11);
     EXPECT_EQ(test_support::read_file(png).substr(1, 3), "PNG");
     std::remove(dump.c_str());
+    std::remove(png.c_str());
+  }
+}
+
+// The width of a PNG, from its header.
+std::uint32_t png_width(const std::string& png) {
+  if (png.size() < 24) return 0;
+  std::uint32_t width = 0;
+  for (std::size_t i = 16; i < 20; ++i) width = width << 8 | static_cast<std::uint8_t>(png[i]);
+  return width;
+}
+
+TEST(Launcher, PictureTakesTheCellWidthAsked) {
+  const struct {
+    std::vector<std::string> args;
+    std::uint32_t width;
+  } cases[] = {{{}, 640}, {{"--png-cell-width=8"}, 640}, {{"--png-cell-width=9"}, 720}};
+  for (const auto& c : cases) {
+    const std::string png = test_support::scratch_path("cells.png");
+    std::vector<std::string> args = {"--frontend=headless", "--keys=F10", "--png=" + png};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(png_width(test_support::read_file(png)), c.width);
     std::remove(png.c_str());
   }
 }

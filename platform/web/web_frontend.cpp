@@ -1,0 +1,224 @@
+#include "platform/web/web_frontend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/picture.h"
+
+namespace platform {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFramesPerSecond = 70;  // the VGA's text mode
+constexpr int kCharacterBlinkFrames = 16;
+constexpr int kCursorBlinkFrames = 8;
+constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
+// The PC's display showed a frame every 1/70 s: an animation step is shown once it has taken
+// as long.
+constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(1s) / kFramesPerSecond;
+
+long long frame_at(Clock::duration since_start) {
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since_start).count();
+  return nanos < 0 ? 0
+                   : nanos / 1'000'000'000 * kFramesPerSecond +
+                         nanos % 1'000'000'000 * kFramesPerSecond / 1'000'000'000;
+}
+
+Clock::duration start_of_frame(long long frame) {
+  const long long nanos =
+      frame / kFramesPerSecond * 1'000'000'000 +
+      (frame % kFramesPerSecond * 1'000'000'000 + kFramesPerSecond - 1) / kFramesPerSecond;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanos));
+}
+
+double milliseconds_until(Clock::time_point when) {
+  const auto left = when - Clock::now();
+  return left <= Clock::duration::zero() ? 0.0
+                                         : std::chrono::duration<double, std::milli>(left).count();
+}
+
+}  // namespace
+
+}  // namespace platform
+
+extern "C" {
+
+// Called by the page for every keydown while the program runs.
+EMSCRIPTEN_KEEPALIVE int web_key_down(platform::WebFrontend* frontend, int modifiers) {
+  return frontend->key_down(modifiers) ? 1 : 0;
+}
+
+}  // extern "C"
+
+// The page side. Module.page is the page's object (web_page.js): show(rgba, width, height),
+// steady (no blinking), keyDown (set here), programEnded(...) (called by the launcher).
+// clang-format off
+EM_JS(void, web_attach, (void* frontend, char* key_text, int key_size, char* code_text, int code_size), {
+  const page = Module["page"];
+  const encoder = new TextEncoder();
+  const put = (text, address, size) => {
+    const room = HEAPU8.subarray(address, address + size - 1);
+    const written = encoder.encodeInto(text, room).written;
+    HEAPU8[address + written] = 0;
+  };
+  Module.wakeUp = null;
+  page.keyDown = (key, code, modifiers) => {
+    put(key, key_text, key_size);
+    put(code, code_text, code_size);
+    if (Module["_web_key_down"](frontend, modifiers) === 0) return false;
+    page.waiting(false);
+    if (Module.wakeUp) Module.wakeUp();
+    return true;
+  };
+});
+
+EM_JS(void, web_detach, (), {
+  Module["page"].keyDown = null;
+  Module.wakeUp = null;
+});
+
+EM_JS(int, web_steady, (), {
+  return Module["page"].steady ? 1 : 0;
+});
+
+EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height), {
+  Module["page"].show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+
+// Waits until the page has a key or `milliseconds` have passed (forever when negative). `idle`:
+// the program waits for a key and none is on its way.
+EM_ASYNC_JS(void, web_wait, (double milliseconds, int idle), {
+  Module["page"].waiting(idle !== 0);
+  await new Promise((resolve) => {
+    let timer = null;
+    Module.wakeUp = () => {
+      Module.wakeUp = null;
+      if (timer !== null) clearTimeout(timer);
+      resolve();
+    };
+    if (milliseconds >= 0) timer = setTimeout(() => Module.wakeUp && Module.wakeUp(), milliseconds);
+  });
+});
+// clang-format on
+
+namespace platform {
+
+WebFrontend::WebFrontend() : steady_(web_steady() != 0) {
+  web_attach(this, key_text_.data(), static_cast<int>(key_text_.size()), code_text_.data(),
+             static_cast<int>(code_text_.size()));
+}
+
+WebFrontend::~WebFrontend() {
+  web_detach();
+}
+
+bool WebFrontend::key_down(int modifiers) {
+  const std::optional<KeyString> key = key_from_browser(browser_key_event(
+      std::string_view(key_text_.data()), std::string_view(code_text_.data()), modifiers));
+  if (!key) return false;
+  for (KeyString& pressed : pairs_.press(*key, Clock::now())) keys_.push_back(std::move(pressed));
+  return true;
+}
+
+WebFrontend::Phase WebFrontend::phase_at(Clock::time_point now) const {
+  if (steady_) return {};
+  const long long frame = frame_at(now - start_);
+  return {frame / kCharacterBlinkFrames % 2 == 0, frame / kCursorBlinkFrames % 2 == 0};
+}
+
+std::optional<Clock::time_point> WebFrontend::next_phase_change(Clock::time_point now) const {
+  if (steady_ || !adapter_ || !blinks(*adapter_)) return std::nullopt;
+  const long long next = (frame_at(now - start_) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
+  return start_ + start_of_frame(next);
+}
+
+bool WebFrontend::blinks(const Adapter& adapter) const {
+  const auto page = adapter.page();
+  if (adapter.mode() == 11) {
+    // Only the cells drawn over the graphics screen are shown there.
+    const auto before = adapter.page_at_graphics_entry();
+    for (std::size_t i = 0; i < page.size(); ++i)
+      if ((page[i] & 0x8000) && page[i] != before[i]) return true;
+    return false;
+  }
+  const Cursor& cursor = adapter.cursor;
+  if (cursor.visible && cursor.row >= 1 && cursor.row <= Adapter::kRows && cursor.col >= 1 &&
+      cursor.col <= Adapter::kColumns)
+    return true;
+  return std::any_of(page.begin(), page.end(), [](std::uint16_t cell) { return cell & 0x8000; });
+}
+
+void WebFrontend::show(const Adapter& adapter, Phase phase) {
+  const Shown now{adapter.generation(), adapter.mode(), adapter.cursor, phase};
+  if (shown_ && shown_->generation == now.generation && shown_->mode == now.mode &&
+      shown_->cursor.row == now.cursor.row && shown_->cursor.col == now.cursor.col &&
+      shown_->cursor.visible == now.cursor.visible && shown_->phase == now.phase)
+    return;
+  shown_ = now;
+  const Image image = render_picture(adapter, {.cell_width = 9,
+                                               .blink_visible = phase.characters_visible,
+                                               .show_cursor = phase.cursor_visible});
+  rgba_.resize(image.rgb.size() * 4);
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    rgba_[4 * i] = static_cast<std::uint8_t>(image.rgb[i] >> 16);
+    rgba_[4 * i + 1] = static_cast<std::uint8_t>(image.rgb[i] >> 8);
+    rgba_[4 * i + 2] = static_cast<std::uint8_t>(image.rgb[i]);
+    rgba_[4 * i + 3] = 0xFF;
+  }
+  web_show(rgba_.data(), image.width, image.height);
+}
+
+void WebFrontend::present(const Adapter& adapter) {
+  adapter_ = &adapter;
+  show(adapter, phase_at(Clock::now()));
+}
+
+void WebFrontend::take_expired_escape(Clock::time_point now) {
+  if (std::optional<KeyString> esc = pairs_.expire(now)) keys_.push_back(*esc);
+}
+
+std::optional<KeyString> WebFrontend::next_key(Deadline deadline) {
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    take_expired_escape(now);
+    if (!keys_.empty()) {
+      KeyString key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
+    }
+    if (deadline && now >= *deadline) return std::nullopt;
+    if (adapter_) show(*adapter_, phase_at(now));
+    std::optional<Clock::time_point> wake = deadline;
+    for (std::optional<Clock::time_point> other : {pairs_.deadline(), next_phase_change(now)})
+      if (other && (!wake || *other < *wake)) wake = other;
+    web_wait(wake ? milliseconds_until(*wake) : -1.0, !deadline && !pairs_.deadline());
+  }
+}
+
+void WebFrontend::pace(const Adapter& adapter, int cells) {
+  adapter_ = &adapter;
+  take_expired_escape(Clock::now());
+  if (!keys_.empty()) {
+    pace_debt_ = {};  // the student is ahead of the animation: let it catch up
+    return;
+  }
+  pace_debt_ += kCellDrawTime * std::max(cells, 0);
+  if (pace_debt_ < kFrameTime) return;
+  // The page shows a step only when the program gives the browser its turn.
+  show(adapter, phase_at(Clock::now()));
+  const Clock::time_point until = Clock::now() + pace_debt_;
+  pace_debt_ = {};
+  while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
+}
+
+void WebFrontend::close(const Adapter& adapter, bool) {
+  adapter_ = &adapter;
+  show(adapter, Phase{});
+  adapter_ = nullptr;
+}
+
+}  // namespace platform

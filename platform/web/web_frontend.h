@@ -1,0 +1,71 @@
+// The web front end: the emulated PC in a page, on a canvas, built to WebAssembly.
+//
+// The picture is exactly the window front end's: render_picture with 9-pixel text cells (720 x
+// 400) or the 640 x 480 graphics screen, handed to the page as RGBA and put on the canvas as it
+// is; the page scales it by whole numbers, without smoothing. Keys come from the page's keydown
+// events (browser_keys.h). The program waits for a key by suspending itself (Asyncify) until the
+// page has a key for it, so nothing runs while it waits except the blink: characters with the
+// blink bit and the cursor blink as on the VGA, 70 frames a second, characters 16 frames shown
+// and 16 hidden, the cursor 8 and 8. The page may ask for a steady picture instead (no blinking).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/frontend.h"
+#include "platform/web/browser_keys.h"
+
+namespace platform {
+
+class WebFrontend : public Frontend {
+ public:
+  WebFrontend();
+  ~WebFrontend() override;
+  WebFrontend(const WebFrontend&) = delete;
+  WebFrontend& operator=(const WebFrontend&) = delete;
+
+  void present(const Adapter& adapter) override;
+  std::optional<KeyString> next_key(Deadline deadline) override;
+  void pace(const Adapter& adapter, int cells) override;
+  void close(const Adapter& adapter, bool ended) override;
+
+  // A keydown event from the page, its texts in the buffers below; true when the key is taken
+  // from the browser.
+  bool key_down(int modifiers);
+
+ private:
+  struct Phase {
+    bool characters_visible = true;
+    bool cursor_visible = true;
+    bool operator==(const Phase&) const = default;
+  };
+  struct Shown {
+    std::uint64_t generation = 0;
+    int mode = -1;
+    Cursor cursor;
+    Phase phase;
+  };
+
+  Phase phase_at(Clock::time_point now) const;
+  std::optional<Clock::time_point> next_phase_change(Clock::time_point now) const;
+  bool blinks(const Adapter& adapter) const;
+  // Puts the picture on the canvas unless the canvas shows it already.
+  void show(const Adapter& adapter, Phase phase);
+  void take_expired_escape(Clock::time_point now);
+
+  Clock::time_point start_ = Clock::now();
+  bool steady_ = false;
+  const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink
+  std::optional<Shown> shown_;
+  std::vector<std::uint8_t> rgba_;
+  std::deque<KeyString> keys_;
+  EscapeDigitPairs pairs_;
+  Clock::duration pace_debt_{};
+  std::array<char, 64> key_text_{};
+  std::array<char, 64> code_text_{};
+};
+
+}  // namespace platform
