@@ -20,20 +20,25 @@ function startProgram(createProgram) {
     document.body.dataset.state = state;
   };
 
-  // The largest whole scale at which the picture fits the stage, in device pixels.
+  // The largest whole scale at which the picture fits the stage, in device pixels, and the
+  // picture placed on whole device pixels, so that every pixel of it is a square of them.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
+    const box = stage.getBoundingClientRect();
     const scale = Math.max(
       1,
       Math.floor(
-        Math.min(
-          (stage.clientWidth * ratio) / canvas.width,
-          (stage.clientHeight * ratio) / canvas.height,
-        ),
+        Math.min((box.width * ratio) / canvas.width, (box.height * ratio) / canvas.height),
       ),
     );
-    canvas.style.width = `${(canvas.width * scale) / ratio}px`;
-    canvas.style.height = `${(canvas.height * scale) / ratio}px`;
+    const width = canvas.width * scale;
+    const height = canvas.height * scale;
+    const left = Math.round(box.left * ratio + Math.max(0, (box.width * ratio - width) / 2));
+    const top = Math.round(box.top * ratio + Math.max(0, (box.height * ratio - height) / 2));
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    canvas.style.left = `${left / ratio - box.left}px`;
+    canvas.style.top = `${top / ratio - box.top}px`;
   };
   window.addEventListener("resize", fit);
   fit();

@@ -1,0 +1,171 @@
+// What the browser tests share: the built site served on 127.0.0.1, headless Chromium, the
+// native programs' pictures of the same key scripts, and picture comparison.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { PNG } from "pngjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+export const siteDir = path.resolve(process.env.WEB_SITE_DIR || path.join(root, "build-web/site"));
+export const nativeDir = path.resolve(
+  process.env.NATIVE_PROGRAMS_DIR || path.join(root, "build/release/programs"),
+);
+export const scratchDir = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-"));
+
+// The chromium on PATH, or null.
+export function findChromium() {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {}
+    }
+  }
+  return null;
+}
+
+export const chromiumFlags = () => {
+  const flags = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ];
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  return flags;
+};
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+};
+
+// Serves the site on 127.0.0.1 at a free port; resolves to { url, close }.
+export async function serveSite() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    const file = path.join(siteDir, path.normalize(name === "/" ? "/index.html" : name));
+    if (!file.startsWith(siteDir + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {
+        "content-type": contentTypes[path.extname(file)] || "application/octet-stream",
+      });
+      response.end(data);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// The native program's final screen after a key script, as the window front end draws it
+// (9-pixel text cells, the cursor shown, blinking characters visible), and its JSON dump.
+export function nativeScreen(program, script) {
+  const png = path.join(scratchDir, `${program}.png`);
+  const dump = path.join(scratchDir, `${program}.json`);
+  execFileSync(
+    path.join(nativeDir, program),
+    [
+      "--frontend=headless",
+      `--keys=${script}`,
+      `--png=${png}`,
+      "--png-cell-width=9",
+      `--dump=${dump}`,
+    ],
+    { timeout: 30000, stdio: ["ignore", "ignore", "pipe"] },
+  );
+  return {
+    picture: PNG.sync.read(fs.readFileSync(png)),
+    dump: JSON.parse(fs.readFileSync(dump, "utf8")),
+  };
+}
+
+export const readPng = (buffer) => PNG.sync.read(buffer);
+
+// Where two pictures differ, when `shot` is `reference` scaled by a whole number: null when
+// they are the same, else a description of the first difference.
+export function pictureDifference(shot, reference) {
+  const scale = shot.width / reference.width;
+  if (!Number.isInteger(scale) || scale < 1 || shot.height !== reference.height * scale)
+    return `size ${shot.width} x ${shot.height} is not a whole multiple of ${reference.width} x ${reference.height}`;
+  let count = 0;
+  let first = null;
+  for (let y = 0; y < shot.height; ++y) {
+    for (let x = 0; x < shot.width; ++x) {
+      const s = (y * shot.width + x) * 4;
+      const r = (Math.floor(y / scale) * reference.width + Math.floor(x / scale)) * 4;
+      if (
+        shot.data[s] !== reference.data[r] ||
+        shot.data[s + 1] !== reference.data[r + 1] ||
+        shot.data[s + 2] !== reference.data[r + 2]
+      ) {
+        ++count;
+        if (!first) {
+          const hex = (data, i) =>
+            [0, 1, 2].map((k) => data[i + k].toString(16).padStart(2, "0")).join("");
+          first = `(${x}, ${y}): ${hex(shot.data, s)} instead of ${hex(reference.data, r)}`;
+        }
+      }
+    }
+  }
+  return count === 0 ? null : `${count} pixels differ (scale ${scale}), the first at ${first}`;
+}
+
+export function savePicture(name, picture) {
+  const file = path.join(scratchDir, name);
+  const png = new PNG({ width: picture.width, height: picture.height });
+  picture.data.copy ? picture.data.copy(png.data) : png.data.set(picture.data);
+  fs.writeFileSync(file, PNG.sync.write(png));
+  return file;
+}
+
+// Key script tokens (the native programs' --keys syntax) as browser key presses.
+const keyNames = {
+  Enter: "Enter",
+  Esc: "Escape",
+  Backspace: "Backspace",
+  Tab: "Tab",
+  Space: " ",
+  Up: "ArrowUp",
+  Down: "ArrowDown",
+  Left: "ArrowLeft",
+  Right: "ArrowRight",
+  PgUp: "PageUp",
+  PgDn: "PageDown",
+  Home: "Home",
+  End: "End",
+  Ins: "Insert",
+  Del: "Delete",
+};
+for (let n = 1; n <= 12; ++n) keyNames[`F${n}`] = `F${n}`;
+
+// The browser keys of one token: a list of playwright key names, or characters to be typed.
+export function browserKeys(token) {
+  if (token.startsWith('"')) {
+    if (!token.endsWith('"') || token.length < 2) throw new Error(`bad token ${token}`);
+    return [...token.slice(1, -1)].map((ch) => ({ character: ch }));
+  }
+  if (!(token in keyNames)) throw new Error(`no browser key for ${token}`);
+  return [{ key: keyNames[token] }];
+}
