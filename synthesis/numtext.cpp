@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace synthesis {
@@ -28,21 +29,23 @@ std::string NUMTEXT(double x) {
   char buffer[64];
 
   if (magnitude < 1e16 && std::floor(magnitude) == magnitude) {
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
-    text.append(buffer, written.ptr);
+    const int length = std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+    text.append(buffer, static_cast<std::size_t>(length));
     return text;
   }
 
   // d.ddddddddddddddde±XX: the 16 digits of D and the exponent of its first digit.
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                     std::chars_format::scientific, kSignificantDigits - 1);
+  // printf's conversions, as exact as to_chars's (which not every standard library has for
+  // floating point).
+  const int length =
+      std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  const char* const end = buffer + length;
   std::string digits(1, buffer[0]);
   digits.append(buffer + 2, buffer + kSignificantDigits + 1);
   const char* exponent_start = buffer + kSignificantDigits + 2;  // after the "e"
   if (*exponent_start == '+') ++exponent_start;
   int exponent = 0;
-  std::from_chars(exponent_start, written.ptr, exponent);
+  std::from_chars(exponent_start, end, exponent);
   const int p = exponent - (kSignificantDigits - 1);  // |x| ~ D * 10^p
 
   if (p < 0 && -p <= kSignificantDigits) {

@@ -13,27 +13,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFramesPerSecond = 70;  // the VGA's text mode
-constexpr int kCharacterBlinkFrames = 16;
-constexpr int kCursorBlinkFrames = 8;
 constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
 // The PC's display showed a frame every 1/70 s: an animation step is shown once it has taken
 // as long.
-constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(1s) / kFramesPerSecond;
-
-long long frame_at(Clock::duration since_start) {
-  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since_start).count();
-  return nanos < 0 ? 0
-                   : nanos / 1'000'000'000 * kFramesPerSecond +
-                         nanos % 1'000'000'000 * kFramesPerSecond / 1'000'000'000;
-}
-
-Clock::duration start_of_frame(long long frame) {
-  const long long nanos =
-      frame / kFramesPerSecond * 1'000'000'000 +
-      (frame % kFramesPerSecond * 1'000'000'000 + kFramesPerSecond - 1) / kFramesPerSecond;
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanos));
-}
+constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(1s) / kVgaFramesPerSecond;
 
 double milliseconds_until(Clock::time_point when) {
   const auto left = when - Clock::now();
@@ -124,16 +107,16 @@ bool WebFrontend::key_down(int modifiers) {
   return true;
 }
 
-WebFrontend::Phase WebFrontend::phase_at(Clock::time_point now) const {
+BlinkPhase WebFrontend::phase_at(Clock::time_point now) const {
   if (steady_) return {};
-  const long long frame = frame_at(now - start_);
-  return {frame / kCharacterBlinkFrames % 2 == 0, frame / kCursorBlinkFrames % 2 == 0};
+  return blink_phase(now - start_);
 }
 
 std::optional<Clock::time_point> WebFrontend::next_phase_change(Clock::time_point now) const {
   if (steady_ || !adapter_ || !blinks(*adapter_)) return std::nullopt;
-  const long long next = (frame_at(now - start_) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
-  return start_ + start_of_frame(next);
+  // The cursor's half-period divides the characters', so every change of either is one of these.
+  return start_ + std::chrono::duration_cast<Clock::duration>(
+                      next_blink_change(now - start_, kCursorBlinkFrames));
 }
 
 bool WebFrontend::blinks(const Adapter& adapter) const {
@@ -152,7 +135,7 @@ bool WebFrontend::blinks(const Adapter& adapter) const {
   return std::any_of(page.begin(), page.end(), [](std::uint16_t cell) { return cell & 0x8000; });
 }
 
-void WebFrontend::show(const Adapter& adapter, Phase phase) {
+void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
   const Shown now{adapter.generation(), adapter.mode(), adapter.cursor, phase};
   if (shown_ && shown_->generation == now.generation && shown_->mode == now.mode &&
       shown_->cursor.row == now.cursor.row && shown_->cursor.col == now.cursor.col &&
@@ -217,7 +200,7 @@ void WebFrontend::pace(const Adapter& adapter, int cells) {
 
 void WebFrontend::close(const Adapter& adapter, bool) {
   adapter_ = &adapter;
-  show(adapter, Phase{});
+  show(adapter, BlinkPhase{});
   adapter_ = nullptr;
 }
 

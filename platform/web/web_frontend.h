@@ -5,8 +5,8 @@
 // is; the page scales it by whole numbers, without smoothing. Keys come from the page's keydown
 // events (browser_keys.h). The program waits for a key by suspending itself (Asyncify) until the
 // page has a key for it, so nothing runs while it waits except the blink: characters with the
-// blink bit and the cursor blink as on the VGA, 70 frames a second, characters 16 frames shown
-// and 16 hidden, the cursor 8 and 8. The page may ask for a steady picture instead (no blinking).
+// blink bit and the cursor blink as on the VGA and in the window (vga_blink.h). The page may ask
+// for a steady picture instead (no blinking).
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 
 #include "platform/frontend.h"
 #include "platform/web/browser_keys.h"
+#include "platform/window/vga_blink.h"
 
 namespace platform {
 
@@ -37,23 +38,18 @@ class WebFrontend : public Frontend {
   bool key_down(int modifiers);
 
  private:
-  struct Phase {
-    bool characters_visible = true;
-    bool cursor_visible = true;
-    bool operator==(const Phase&) const = default;
-  };
   struct Shown {
     std::uint64_t generation = 0;
     int mode = -1;
     Cursor cursor;
-    Phase phase;
+    BlinkPhase phase;
   };
 
-  Phase phase_at(Clock::time_point now) const;
+  BlinkPhase phase_at(Clock::time_point now) const;
   std::optional<Clock::time_point> next_phase_change(Clock::time_point now) const;
   bool blinks(const Adapter& adapter) const;
   // Puts the picture on the canvas unless the canvas shows it already.
-  void show(const Adapter& adapter, Phase phase);
+  void show(const Adapter& adapter, BlinkPhase phase);
   void take_expired_escape(Clock::time_point now);
 
   Clock::time_point start_ = Clock::now();

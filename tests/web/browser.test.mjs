@@ -13,6 +13,7 @@ import {
   pictureDifference,
   readPng,
   savePicture,
+  scratchDir,
   serveSite,
   siteDir,
 } from "./harness.mjs";
@@ -119,16 +120,20 @@ async function expectNativePicture(page, program, script, label) {
   const { held, shown } = await canvasPictures(page);
   const name = `${program}-${label.replace(/[^A-Za-z0-9]+/g, "_")}`;
   const heldDifference = pictureDifference(held, native.picture);
-  if (heldDifference) {
+  if (heldDifference || process.env.WEB_TEST_KEEP_PICTURES) {
     savePicture(`${name}-native.png`, native.picture);
     savePicture(`${name}-canvas.png`, held);
   }
-  assert.equal(heldDifference, null, `${label}: the canvas after ${script}`);
+  assert.equal(heldDifference, null, `${label}: the canvas after ${script} (see ${scratchDir})`);
   if (shown) {
     assert.ok(shown.width >= 2 * native.picture.width, `${label}: scaled up to fit the page`);
     const shownDifference = pictureDifference(shown, native.picture);
     if (shownDifference) savePicture(`${name}-shown.png`, shown);
-    assert.equal(shownDifference, null, `${label}: the canvas as shown after ${script}`);
+    assert.equal(
+      shownDifference,
+      null,
+      `${label}: the canvas as shown after ${script} (see ${scratchDir})`,
+    );
   }
   return native;
 }
@@ -140,12 +145,18 @@ const sessions = {
     ["main help", ["F1"]],
     ["about over the help", ["F5"]],
     ["both closed", ["Esc", "Esc"]],
-    ["spectrum input", ["Enter", '"1.5"', "Enter", '"10"', "Enter", '"-30"', "Enter"]],
+    ["spectrum input", ["Enter", '"1"', "Enter", '"30"', "Enter", '"0.5"', "Enter"]],
     ["input help", ["F1"]],
-    ["spectrum entered", ["Esc", ...Array(18).fill("Enter"), "Enter"]],
+    ["check dialog", ["Esc", '"-45"', "Enter", ...Array(16).fill("Enter"), '"0.2"', "Enter"]],
+    ["about over the dialog", ["F5"]],
+    ["accepted", ["Esc", "Enter"]],
     ["results table", ["Down", "Enter"]],
     ["graph", ["Esc", "Down", "Enter"]],
     ["about after the graph", ["F5", "Space"]],
+    // The calculator's keys in the Russian layout: Ш for the imaginary part, У to exponential form.
+    ["calculator", ["Esc", "Down", "Enter", '"3ш4у"']],
+    ["calculator left", ["F10"]],
+    ["the end", ["F10"]],
   ],
   transient_analysis: [
     ["main menu", []],
@@ -161,6 +172,7 @@ const sessions = {
     ["results", ["Down", "Enter"]],
     ["results help", ["F1"]],
     ["results paged", ["Esc", "PgDn", "PgUp"]],
+    ["the end", ["Esc", "F10"]],
   ],
 };
 

@@ -15,6 +15,7 @@ export const siteDir = path.resolve(process.env.WEB_SITE_DIR || path.join(root, 
 export const nativeDir = path.resolve(
   process.env.NATIVE_PROGRAMS_DIR || path.join(root, "build/release/programs"),
 );
+// Pictures that differ are kept here (and every picture with WEB_TEST_KEEP_PICTURES=1).
 export const scratchDir = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-"));
 
 // The chromium on PATH, or null.
