@@ -227,17 +227,16 @@ TEST_F(KeyEventsTest, OtherKeysEventsRunInsideAHandler) {
 
 TEST_F(KeyEventsTest, WaitKeysIsOneStep) {
   Script({kF10, Key('x'), kF10, Key('q')});
-  int exits = 0;
-  console->BindKey(10, [&] { ++exits; });
+  std::vector<std::size_t> keys_left_at_exit;
+  console->BindKey(10, [&] { keys_left_at_exit.push_back(frontend->keys_left()); });
   console->KeyOn(10);
-  EXPECT_EQ(console->WaitKeys(1), "x");  // F10 neither ends the wait nor counts
-  EXPECT_EQ(exits, 0);
-  console->Step();  // the first step afterwards runs the handler
-  EXPECT_EQ(exits, 1);
+  // F10 neither ends the wait nor counts; its handler runs once the key that ended the wait is
+  // taken, before the caller goes on.
+  EXPECT_EQ(console->WaitKeys(1), "x");
+  EXPECT_EQ(keys_left_at_exit, std::vector<std::size_t>{2});
+  console->Step();
   EXPECT_EQ(console->WaitKeys(1), "q");
-  EXPECT_EQ(exits, 1);
-  EXPECT_EQ(console->ReadKey(), "");  // a poll is a step too
-  EXPECT_EQ(exits, 2);
+  EXPECT_EQ(keys_left_at_exit, (std::vector<std::size_t>{2, 0}));
 }
 
 TEST_F(KeyEventsTest, WaitKeysCountsPressesAndGivesExtendedKeysTwoCharacters) {
@@ -306,14 +305,13 @@ TEST(KeyBuffer, WaitKeysTakesKeysTypedAheadFirst) {
   console.BindKey(1, [&] { ++help; });
   console.KeyOn(1);
   EXPECT_EQ(console.WaitKeys(2), "12");
-  EXPECT_EQ(help, 0);
+  EXPECT_EQ(help, 1);
   EXPECT_EQ(console.ReadKey(), "3");
   EXPECT_EQ(help, 1);
 }
 
 // The whole path of a program run: the key script, the graph's wait and the exit routine.
 TEST(ConsoleRun, F10DuringTheGraphWaitEndsTheProgramOnceTheWaitIsOver) {
-  std::string graph_key;
   const auto run = test_support::run_headless(
       [&](platform::Adapter& adapter, platform::Frontend& frontend) {
         toolkit::Console console(adapter, frontend);
@@ -325,13 +323,12 @@ TEST(ConsoleRun, F10DuringTheGraphWaitEndsTheProgramOnceTheWaitIsOver) {
         console.SetScreenMode(11);
         console.SetColors(1, 8);
         console.DrawLine(35, 240, 637, 240);
-        graph_key = console.WaitKeys(1);
-        for (;;) console.ReadKey();
+        console.WaitKeys(1);
+        ADD_FAILURE() << "the F10 handler runs before the wait returns";
       },
       "F10 \"x\" Esc");
   EXPECT_TRUE(run.ended);
-  EXPECT_EQ(graph_key, "x");
-  EXPECT_EQ(run.keys_left, 1u);
+  EXPECT_EQ(run.keys_left, 1u);  // "x" ended the wait
   EXPECT_EQ(run.adapter->mode(), 0);
 }
 

@@ -314,6 +314,9 @@ std::string Console::WaitKeys(int n) {
     ++got;
   }
   previous_poll_found_nothing_ = false;
+  // The wait is over: a key pressed during it runs its handler now, right after the wait, before
+  // the caller goes on (closes the box that waited, for example).
+  Step();
   return keys;
 }
 

@@ -50,7 +50,8 @@ class Console {
   void SetPixel(double x, double y);
 
   // Keyboard. A single poll with nothing waiting returns at once; the next one in a row presents
-  // the screen and blocks until a press arrives. WaitKeys counts presses and services no events.
+  // the screen and blocks until a press arrives. WaitKeys counts presses and services no events
+  // while it waits; the events of presses during the wait are serviced once it is over.
   bool KeyWaiting();
   platform::KeyString ReadKey();
   std::string WaitKeys(int n);
