@@ -369,6 +369,7 @@ class WindowFrontend final : public Frontend {
   void toggle_full_screen() {
     const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);  // nothing here uses the mouse
     redraw_ = true;
   }
 
