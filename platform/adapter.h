@@ -23,7 +23,7 @@ class Adapter {
   static constexpr int kTextCells = 16 * 1024;  // 32 KiB of text memory; page 0 is visible
   static constexpr int kGraphicsWidth = 640;
   static constexpr int kGraphicsHeight = 480;
-  static constexpr int kGraphicsRows = 30;  // text rows of 8 x 16 cells in graphics mode
+  static constexpr int kGraphicsRows = 30;             // text rows of 8 x 16 cells in graphics mode
   static constexpr std::uint16_t kBlankCell = 0x0720;  // blank, light grey on black
 
   Adapter();
@@ -53,9 +53,7 @@ class Adapter {
   }
 
   // Graphics screen: one colour index per pixel (0 = background, 1 = drawing colour).
-  std::uint8_t pixel(int x, int y) const {
-    return on_screen(x, y) ? pixels_[index_of(x, y)] : 0;
-  }
+  std::uint8_t pixel(int x, int y) const { return on_screen(x, y) ? pixels_[index_of(x, y)] : 0; }
   void set_pixel(int x, int y, std::uint8_t colour) {  // off-screen points are clipped
     if (on_screen(x, y)) {
       pixels_[index_of(x, y)] = colour;

@@ -67,13 +67,17 @@ constexpr std::optional<std::uint8_t> cp866_from_unicode(char32_t ch) {
   return std::nullopt;
 }
 
-// Decodes one UTF-8 character starting at `pos`; advances `pos`. Returns nullopt on malformed input.
+// Decodes one UTF-8 character starting at `pos`; advances `pos`. Returns nullopt on malformed
+// input.
 constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& pos) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   if (pos >= text.size()) return std::nullopt;
   unsigned char lead = byte(pos);
-  int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-            : (lead & 0xF8) == 0xF0 ? 3 : -1;
+  int extra = lead < 0x80             ? 0
+              : (lead & 0xE0) == 0xC0 ? 1
+              : (lead & 0xF0) == 0xE0 ? 2
+              : (lead & 0xF8) == 0xF0 ? 3
+                                      : -1;
   if (extra < 0 || pos + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
   char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int i = 1; i <= extra; ++i) {

@@ -9,7 +9,9 @@ namespace platform {
 
 using KeyString = std::string;
 
-inline KeyString ordinary_key(std::uint8_t code) { return KeyString(1, static_cast<char>(code)); }
+inline KeyString ordinary_key(std::uint8_t code) {
+  return KeyString(1, static_cast<char>(code));
+}
 inline KeyString extended_key(std::uint8_t scan) {
   return KeyString{'\0', static_cast<char>(scan)};
 }

@@ -21,9 +21,9 @@ struct Image {
 };
 
 struct PictureOptions {
-  int cell_width = 8;          // 8 (640 x 400) or 9 (720 x 400, the VGA's text mode)
-  bool blink_visible = true;   // phase of the blink: false hides blinking characters
-  bool show_cursor = false;    // draw the cursor as the VGA's underline on scan lines 14-15
+  int cell_width = 8;         // 8 (640 x 400) or 9 (720 x 400, the VGA's text mode)
+  bool blink_visible = true;  // phase of the blink: false hides blinking characters
+  bool show_cursor = false;   // draw the cursor as the VGA's underline on scan lines 14-15
 };
 
 Image render_picture(const Adapter& adapter, const PictureOptions& options = {});

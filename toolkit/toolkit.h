@@ -15,7 +15,9 @@ namespace toolkit {
 
 struct Toolkit {
   Toolkit(platform::Adapter& adapter, platform::Frontend& frontend)
-      : video(adapter), console(adapter, frontend), windows(video, console),
+      : video(adapter),
+        console(adapter, frontend),
+        windows(video, console),
         menu(video, console, windows) {}
 
   Video video;

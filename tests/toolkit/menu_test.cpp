@@ -148,10 +148,14 @@ TEST(MenuSelect, OpensOnTheChoiceLeftByThePreviousMenuOrTheDefault) {
     int choice, menu_default, highlighted;
   };
   const Case cases[] = {
-      {0, 0, 1},  {0, 4, 4}, {3, 0, 3}, {3, 4, 3},
-      {5, 1, 5},  {7, 0, 1},  // beyond the items: wraps as the next key would, no stain below the
-                              // menu
-      {-2, 0, 5},             // below the items: likewise
+      {0, 0, 1},
+      {0, 4, 4},
+      {3, 0, 3},
+      {3, 4, 3},
+      {5, 1, 5},
+      {7, 0, 1},   // beyond the items: wraps as the next key would, no stain below the
+                   // menu
+      {-2, 0, 5},  // below the items: likewise
       {0, 9, 1},
   };
   for (const Case& c : cases) {
