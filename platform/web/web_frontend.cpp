@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/web/screen_blinks.h"
 
 namespace platform {
 
@@ -113,26 +114,10 @@ BlinkPhase WebFrontend::phase_at(Clock::time_point now) const {
 }
 
 std::optional<Clock::time_point> WebFrontend::next_phase_change(Clock::time_point now) const {
-  if (steady_ || !adapter_ || !blinks(*adapter_)) return std::nullopt;
+  if (steady_ || !adapter_ || !screen_blinks(*adapter_)) return std::nullopt;
   // The cursor's half-period divides the characters', so every change of either is one of these.
   return start_ + std::chrono::duration_cast<Clock::duration>(
                       next_blink_change(now - start_, kCursorBlinkFrames));
-}
-
-bool WebFrontend::blinks(const Adapter& adapter) const {
-  const auto page = adapter.page();
-  if (adapter.mode() == 11) {
-    // Only the cells drawn over the graphics screen are shown there.
-    const auto before = adapter.page_at_graphics_entry();
-    for (std::size_t i = 0; i < page.size(); ++i)
-      if ((page[i] & 0x8000) && page[i] != before[i]) return true;
-    return false;
-  }
-  const Cursor& cursor = adapter.cursor;
-  if (cursor.visible && cursor.row >= 1 && cursor.row <= Adapter::kRows && cursor.col >= 1 &&
-      cursor.col <= Adapter::kColumns)
-    return true;
-  return std::any_of(page.begin(), page.end(), [](std::uint16_t cell) { return cell & 0x8000; });
 }
 
 void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {

@@ -47,7 +47,6 @@ class WebFrontend : public Frontend {
 
   BlinkPhase phase_at(Clock::time_point now) const;
   std::optional<Clock::time_point> next_phase_change(Clock::time_point now) const;
-  bool blinks(const Adapter& adapter) const;
   // Puts the picture on the canvas unless the canvas shows it already.
   void show(const Adapter& adapter, BlinkPhase phase);
   void take_expired_escape(Clock::time_point now);
