@@ -39,7 +39,9 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(platform::WebFrontend* frontend, int modif
 }  // extern "C"
 
 // The page side. Module.page is the page's object (web_page.js): show(rgba, width, height),
-// steady (no blinking), keyDown (set here), programEnded(...) (called by the launcher).
+// waiting(idle), steady (no blinking), keyDown (set here while the program runs; the key's texts
+// are written into the frontend's buffers, at most their size, so nothing is written past them)
+// and programEnded(...) (called by the launcher).
 // clang-format off
 EM_JS(void, web_attach, (void* frontend, char* key_text, int key_size, char* code_text, int code_size), {
   const page = Module["page"];
