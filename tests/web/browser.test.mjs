@@ -49,11 +49,12 @@ after(async () => {
 });
 
 // A page of the site in a fresh browser context, with the requests it makes recorded.
+// A browser context whose window holds both pictures at twice their size.
+const newContext = () =>
+  browser.newContext({ viewport: { width: 1500, height: 1100 }, deviceScaleFactor: 1 });
+
 async function openPage(file, { steady = true } = {}) {
-  const context = await browser.newContext({
-    viewport: { width: 1500, height: 1100 },
-    deviceScaleFactor: 1,
-  });
+  const context = await newContext();
   const page = await context.newPage();
   page.setDefaultTimeout(kTimeout);
   page.requests = [];
@@ -295,6 +296,23 @@ describe("the page", { skip }, () => {
       else assert.equal(count, 0, `${label}: nothing blinks, yet the page drew`);
       await page.context().close();
     }
+  });
+
+  test("says so when the program cannot be loaded, and offers to try again", { timeout: 60000 }, async () => {
+    const context = await newContext();
+    const page = await context.newPage();
+    page.setDefaultTimeout(kTimeout);
+    let refuse = true;
+    await page.route("**/*.wasm", (route) => (refuse ? route.abort() : route.continue()));
+    await page.goto(`${site.url}transient_analysis.html?blink=off`);
+    assert.equal(await settle(page), "failed");
+    const notice = page.locator("#notice");
+    assert.match(await notice.innerText(), /ошибк/);
+    refuse = false;
+    await notice.getByRole("button").click();
+    assert.equal(await settle(page), "waiting");
+    await expectNativePicture(page, "transient_analysis", "", "loaded on the second try");
+    await context.close();
   });
 
   test("offers both programs and fetches nothing from elsewhere", { timeout: 60000 }, async () => {
