@@ -16,7 +16,13 @@ const platform::ProgramInfo kSignalSynthesisInfo{
     "signal_synthesis", "synthesis of a periodic signal from its harmonic spectrum"};
 
 void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& frontend) {
+  run_signal_synthesis_watched(adapter, frontend, {});
+}
+
+void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
+                                  const ToolkitWatcher& watch) {
   toolkit::Toolkit tk(adapter, frontend);
+  if (watch) watch(tk);
   shell::Shell shell(tk, kSignalSynthesisTable);
   synthesis::SynthesisState state;
   synthesis::CalculatorState calculator;

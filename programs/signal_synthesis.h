@@ -1,16 +1,25 @@
 // signal_synthesis: synthesis of a periodic signal from its harmonic spectrum.
 #pragma once
 
+#include <functional>
+
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/launcher.h"
+#include "toolkit/toolkit.h"
 
 namespace programs {
+
+using ToolkitWatcher = std::function<void(const toolkit::Toolkit&)>;
 
 extern const platform::ProgramInfo kSignalSynthesisInfo;
 
 // Runs the program on the given adapter and front end until it ends (platform::ProgramEnded) or
 // the front end has no more keys (platform::KeysExhausted).
 void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& frontend);
+// The same run, first handing the program's toolkit to `watch`, so that a test or a fuzzer can look
+// at the window stack and the menu whenever the program waits for a key.
+void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
+                                  const ToolkitWatcher& watch);
 
 }  // namespace programs

@@ -13,7 +13,13 @@ const platform::ProgramInfo kTransientAnalysisInfo{
     "transient_analysis", "transients of a DC circuit from its two state equations"};
 
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
+  run_transient_analysis_watched(adapter, frontend, {});
+}
+
+void run_transient_analysis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
+                                    const ToolkitWatcher& watch) {
   toolkit::Toolkit tk(adapter, frontend);
+  if (watch) watch(tk);
   shell::Shell shell(tk, kTransientAnalysisTable);
   transient::TransientState state;
   state.EqCount = 2;

@@ -1,0 +1,176 @@
+#include "fuzz/checked_run.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#if __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#endif
+
+#include "platform/adapter.h"
+#include "platform/cp866.h"
+#include "platform/frontend.h"
+#include "programs/signal_synthesis.h"
+#include "programs/signal_synthesis_table.h"
+#include "programs/transient_analysis.h"
+#include "programs/transient_analysis_table.h"
+#include "toolkit/toolkit.h"
+
+namespace fuzz {
+namespace {
+
+using namespace platform::literals;
+using platform::Adapter;
+
+// An invariant broke; unwinds out of the program to run_checked.
+struct Broken {
+  std::string what;
+};
+
+// Hands out the keys one at a time, only when the program blocks for one (as the headless front
+// end does), and checks the program's state each time before it does.
+class CheckingFrontend : public platform::Frontend {
+ public:
+  CheckingFrontend(Program program, const std::vector<platform::KeyString>& keys)
+      : program_(program), keys_(keys) {}
+
+  void start(const Adapter& adapter) {
+    adapter_ = &adapter;
+    tk_ = nullptr;
+  }
+  void watch(const toolkit::Toolkit& tk) { tk_ = &tk; }
+
+  void present(const Adapter&) override {}
+  void pace(const Adapter&, int) override {}
+  void close(const Adapter&, bool) override {}
+  std::optional<platform::KeyString> next_key(platform::Deadline deadline) override {
+    if (deadline) return std::nullopt;
+    check();
+    if (next_ == keys_.size()) throw platform::KeysExhausted{};
+    return keys_[next_++];
+  }
+
+  std::size_t next() const { return next_; }
+  std::size_t waits() const { return waits_; }
+  int deepest() const { return deepest_; }
+  bool keys_left() const { return next_ < keys_.size(); }
+
+  // The screen that the exit routine leaves: an empty line, then the credit line, in bright white
+  // on black, on a cleared text screen.
+  void check_exit_screen(const Adapter& adapter) const {
+    const std::string_view credit = program_ == Program::kSignalSynthesis
+                                        ? programs::kSignalSynthesisTable.credit_line
+                                        : programs::kTransientAnalysisTable.credit_line;
+    if (adapter.mode() != 0) fail("the program ended in graphics mode");
+    for (int i = 0; i < Adapter::kPageCells; ++i) {
+      const int row = i / Adapter::kColumns + 1;
+      const int col = i % Adapter::kColumns + 1;
+      const std::uint16_t cell = adapter.cell(i);
+      const bool in_credit = row == 2 && col <= static_cast<int>(credit.size());
+      const auto expected =
+          static_cast<std::uint8_t>(in_credit ? credit[static_cast<std::size_t>(col - 1)] : ' ');
+      if ((cell & 0xFF) != expected || (cell >> 8) != 0x0F)
+        fail("the program ended without the exit routine's screen (row " + std::to_string(row) +
+             ", column " + std::to_string(col) + ")");
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& what) const {
+    throw Broken{what + ", after key " + std::to_string(next_) + " of " +
+                 std::to_string(keys_.size())};
+  }
+
+ private:
+  void check() {
+    ++waits_;
+    if (!tk_) fail("the program waits for a key before it has its toolkit");
+    const Adapter& adapter = *adapter_;
+    if (adapter.mode() != 0 && adapter.mode() != 11) fail("unknown screen mode");
+    const int rows = adapter.mode() == 0 ? Adapter::kRows : Adapter::kGraphicsRows;
+    if (adapter.cursor.row < 1 || adapter.cursor.row > rows || adapter.cursor.col < 1 ||
+        adapter.cursor.col > Adapter::kColumns)
+      fail("the cursor is off the screen");
+
+    const float count = tk_->windows.WinCount();
+    if (count != std::floor(count) || count < 0 || count > deepest_window_stack(program_))
+      fail("WinCount is " + std::to_string(count));
+    const int depth = static_cast<int>(count);
+    if (depth > deepest_) deepest_ = depth;
+    const toolkit::MenuGlobals& menu = tk_->menu.globals;
+    const toolkit::WindowRecord& top = tk_->windows.current();
+    const bool main_menu_on_top = depth >= 1 && menu.MenuTitle == "═╡  Что делать ?  ╞"_cp &&
+                                  top.WinRow == menu.MenuRow && top.WinCol == menu.MenuCol &&
+                                  top.WinCols == menu.MenuWidth;
+    if (main_menu_on_top && depth != 1)
+      fail("the main menu waits over " + std::to_string(depth - 1) + " windows left open");
+
+#ifdef VALGRIND_CHECK_MEM_IS_DEFINED
+    // Every cell of the page and, in graphics mode, every pixel must come from the program.
+    const auto page = adapter.page();
+    VALGRIND_CHECK_MEM_IS_DEFINED(page.data(), page.size_bytes());
+    if (adapter.mode() == 11) {
+      std::vector<std::uint8_t> pixels;
+      pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
+      for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
+        for (int x = 0; x < Adapter::kGraphicsWidth; ++x) pixels.push_back(adapter.pixel(x, y));
+      VALGRIND_CHECK_MEM_IS_DEFINED(pixels.data(), pixels.size());
+    }
+#endif
+  }
+
+  Program program_;
+  const std::vector<platform::KeyString>& keys_;
+  const Adapter* adapter_ = nullptr;
+  const toolkit::Toolkit* tk_ = nullptr;
+  std::size_t next_ = 0;
+  std::size_t waits_ = 0;
+  int deepest_ = 0;
+};
+
+}  // namespace
+
+int deepest_window_stack(Program program) {
+  // A task window (or the main menu), the help window over it and the about window over the help
+  // (or the help over the about); every other window of a task closes before the next one opens,
+  // and the one-key waits of messages service no function key.
+  (void)program;
+  return 3;
+}
+
+CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys) {
+  CheckedRun result;
+  CheckingFrontend frontend(program, keys);
+  const programs::ToolkitWatcher watch = [&](const toolkit::Toolkit& tk) { frontend.watch(tk); };
+  try {
+    do {
+      auto adapter = std::make_unique<Adapter>();
+      frontend.start(*adapter);
+      ++result.runs;
+      try {
+        if (program == Program::kSignalSynthesis)
+          programs::run_signal_synthesis_watched(*adapter, frontend, watch);
+        else
+          programs::run_transient_analysis_watched(*adapter, frontend, watch);
+        frontend.fail("the program returned without ending");
+      } catch (const platform::ProgramEnded&) {
+        frontend.check_exit_screen(*adapter);
+      }
+    } while (frontend.keys_left());
+  } catch (const platform::KeysExhausted&) {
+  } catch (const Broken& broken) {
+    result.failure = broken.what;
+  } catch (const std::exception& error) {
+    result.failure = std::string("the program failed: ") + error.what() + ", after key " +
+                     std::to_string(frontend.next()) + " of " + std::to_string(keys.size());
+  } catch (...) {
+    result.failure = "something other than the end of the program escaped it, after key " +
+                     std::to_string(frontend.next()) + " of " + std::to_string(keys.size());
+  }
+  result.waits = frontend.waits();
+  result.deepest = frontend.deepest();
+  return result;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,34 @@
+// Runs a program headless over a sequence of keys and checks, whenever it waits for a key, what no
+// key sequence may break:
+//   - the window stack is empty below the main menu (the menu is the only window while it waits),
+//     and never deeper than the program's screens can nest;
+//   - the screen is in text or graphics mode and the cursor on it;
+//   - under valgrind's memcheck, no cell or pixel shown holds a value the program never computed;
+//   - the program ends only through its exit routine, which leaves the credit line on a black
+//     screen, and no other failure escapes it.
+// When the program ends and keys are left, it is started again with the rest of them, so that one
+// input visits the screens many times.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/key.h"
+
+namespace fuzz {
+
+enum class Program { kSignalSynthesis, kTransientAnalysis };
+
+struct CheckedRun {
+  int runs = 0;           // starts of the program
+  std::size_t waits = 0;  // key waits checked
+  int deepest = 0;        // the deepest window stack seen at a wait
+  std::string failure;    // what broke and when, or empty
+};
+
+CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys);
+
+// The deepest window stack each program's screens need.
+int deepest_window_stack(Program program);
+
+}  // namespace fuzz

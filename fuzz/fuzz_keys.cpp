@@ -1,0 +1,62 @@
+// Converts between the fuzzers' inputs and key scripts:
+//   fuzz_keys script FILE         prints the key script of the fuzzer input FILE
+//   fuzz_keys seed DIR OUT_DIR    writes the fuzzer input of every DIR/*.keys corpus script to
+//   OUT_DIR
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "fuzz/key_alphabet.h"
+#include "platform/headless/key_script.h"
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int seed(const std::filesystem::path& dir, const std::filesystem::path& out_dir) {
+  std::filesystem::create_directories(out_dir);
+  int written = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".keys") continue;
+    try {
+      const auto keys =
+          platform::parse_key_script(fuzz::script_of_corpus_file(read_file(entry.path())));
+      const auto bytes = fuzz::bytes_from_keys(keys);
+      if (!bytes) {
+        std::cerr << entry.path().string() << ": a key outside the fuzzers' alphabet\n";
+        return 1;
+      }
+      std::ofstream out(out_dir / entry.path().stem(), std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes->data()),
+                static_cast<std::streamsize>(bytes->size()));
+      ++written;
+    } catch (const platform::KeyScriptError& error) {
+      std::cerr << entry.path().string() << ": " << error.what() << '\n';
+      return 1;
+    }
+  }
+  std::cout << written << " seeds from " << dir.string() << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "script" && argc == 3) {
+    const std::string bytes = read_file(argv[2]);
+    std::cout << fuzz::key_script_of(fuzz::keys_from_bytes(
+                     {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
+              << '\n';
+    return 0;
+  }
+  if (command == "seed" && argc == 4) return seed(argv[2], argv[3]);
+  std::cerr << "usage: fuzz_keys script FILE | fuzz_keys seed DIR OUT_DIR\n";
+  return 2;
+}

@@ -1,0 +1,31 @@
+// The keys a fuzzer types: the keys that matter to either program, each with a byte that stands for
+// it, so that any sequence of bytes is a sequence of keys and any script of those keys is bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key.h"
+
+namespace fuzz {
+
+// The alphabet, in the order of the bytes that stand for its keys.
+std::span<const platform::KeyString> key_alphabet();
+
+// Byte b is key b modulo the size of the alphabet.
+std::vector<platform::KeyString> keys_from_bytes(std::span<const std::uint8_t> bytes);
+// The bytes of keys that are all in the alphabet; nullopt when one is not.
+std::optional<std::vector<std::uint8_t>> bytes_from_keys(
+    const std::vector<platform::KeyString>& keys);
+
+// A corpus file: a key script whose lines starting with ';' are comments.
+std::string script_of_corpus_file(std::string_view text);
+
+// The keys as a key script of the headless front end (platform/headless/key_script.h).
+std::string key_script_of(const std::vector<platform::KeyString>& keys);
+
+}  // namespace fuzz

@@ -1,0 +1,75 @@
+// Replays the fuzzers' seed corpus (fuzz/corpus) and every input they once found
+// (tests/fuzz/regressions) through the checked run, and checks the mapping between bytes and keys.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/checked_run.h"
+#include "fuzz/key_alphabet.h"
+#include "platform/headless/key_script.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Script {
+  Program program;
+  fs::path path;
+};
+
+std::vector<Script> scripts() {
+  std::vector<Script> found;
+  const fs::path root = PROJECT_SOURCE_DIR;
+  for (const auto& [name, program] : {std::pair{"signal_synthesis", Program::kSignalSynthesis},
+                                      std::pair{"transient_analysis", Program::kTransientAnalysis}})
+    for (const fs::path& dir :
+         {root / "fuzz/corpus" / name, root / "tests/fuzz/regressions" / name})
+      if (fs::is_directory(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
+          if (entry.path().extension() == ".keys") found.push_back({program, entry.path()});
+  return found;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Replay : public ::testing::TestWithParam<Script> {};
+
+TEST_P(Replay, KeepsEveryInvariant) {
+  const auto keys = platform::parse_key_script(script_of_corpus_file(read_file(GetParam().path)));
+  ASSERT_FALSE(keys.empty());
+  ASSERT_TRUE(bytes_from_keys(keys)) << "a key the fuzzers cannot type";
+  const CheckedRun run = run_checked(GetParam().program, keys);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_GE(run.waits, keys.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, Replay, ::testing::ValuesIn(scripts()), [](const auto& info) {
+  std::string name =
+      info.param.path.parent_path().filename().string() + "_" + info.param.path.stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
+
+TEST(KeyAlphabet, EveryByteIsAKeyAndEveryKeyAByteAndAScript) {
+  std::vector<std::uint8_t> all(256);
+  for (int b = 0; b < 256; ++b) all[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+  const auto keys = keys_from_bytes(all);
+  ASSERT_EQ(keys.size(), all.size());
+  const auto bytes = bytes_from_keys(keys);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(keys_from_bytes(*bytes), keys);
+  EXPECT_EQ(platform::parse_key_script(key_script_of(keys)), keys) << key_script_of(keys);
+  EXPECT_FALSE(bytes_from_keys({platform::ordinary_key('Z')}));
+}
+
+}  // namespace
+}  // namespace fuzz
