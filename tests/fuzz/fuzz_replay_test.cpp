@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct Script {
   Program program;
   fs::path path;
 };
+void PrintTo(const Script& script, std::ostream* os) { *os << script.path.string(); }
 
 std::vector<Script> scripts() {
   std::vector<Script> found;
