@@ -1,0 +1,42 @@
+// A program in a real terminal: a private tmux server with one pane that runs a shell command, keys
+// sent as a person types them, the pane's screen and state read back. The server and its socket
+// go when the session does.
+#pragma once
+
+#include <string>
+
+namespace test_support {
+
+// Whether tmux can be run here.
+bool tmux_available();
+
+class TmuxSession {
+ public:
+  // Runs `command` with sh in a pane of columns x rows, in a UTF-8 locale.
+  TmuxSession(const std::string& command, int columns, int rows);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // tmux send-keys arguments, e.g. "Enter" or "F10" or "-l 12".
+  void send(const std::string& keys);
+  // A tmux format of the pane, e.g. "#{alternate_on}" or "#{cursor_flag}".
+  std::string format(const std::string& what);
+  void resize(int columns, int rows);
+  // The pane's text; with `attributes`, also the escape sequences of its colours and attributes.
+  std::string screen(bool attributes = false);
+  // Waits until the screen shows `text` (or, with present = false, no longer does); false when it
+  // did not within ten seconds.
+  bool wait_for(const std::string& text, bool present = true);
+
+ private:
+  std::string tmux(const std::string& arguments);
+
+  std::string socket_;
+  std::string socket_path_;
+};
+
+// The text in single quotes for sh.
+std::string shell_quoted(const std::string& text);
+
+}  // namespace test_support
