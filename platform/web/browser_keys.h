@@ -47,8 +47,10 @@ std::optional<KeyString> key_from_browser(const BrowserKeyEvent& event);
 class EscapeDigitPairs {
  public:
   using Clock = std::chrono::steady_clock;
-  // How long an Esc waits for its digit: long enough for a person's second key press.
-  static constexpr std::chrono::milliseconds kWait{400};
+  // How long an Esc waits for its digit: long enough for Esc and a digit pressed together on
+  // purpose, short enough that a digit typed after an Esc (closing a window, resetting the
+  // calculator) stays a digit: Esc then 0 must not end the program.
+  static constexpr std::chrono::milliseconds kWait{100};
 
   // The keys that a key press at `now` hands to the program (none, one, or the held Esc and the
   // new key); a held Esc whose time has passed goes first.
