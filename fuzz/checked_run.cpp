@@ -29,6 +29,46 @@ struct Broken {
   std::string what;
 };
 
+// What the screen shows: the text page, the mode and, in graphics mode, the pixels.
+struct Screen {
+  int mode = 0;
+  std::vector<std::uint16_t> page;
+  std::vector<std::uint8_t> pixels;
+  bool operator==(const Screen&) const = default;
+};
+
+Screen screen_of(const Adapter& adapter) {
+  Screen screen;
+  screen.mode = adapter.mode();
+  const auto page = adapter.page();
+  screen.page.assign(page.begin(), page.end());
+  if (screen.mode == 11) {
+    screen.pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
+    for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
+      for (int x = 0; x < Adapter::kGraphicsWidth; ++x)
+        screen.pixels.push_back(adapter.pixel(x, y));
+  }
+  return screen;
+}
+
+// Whether `now` is `before` with only the cells of `window` and its shadow changed.
+bool only_window_changed(const Screen& before, const Screen& now,
+                         const toolkit::WindowRecord& window) {
+  if (before.mode != now.mode || before.pixels != now.pixels) return false;
+  const int last_row = window.WinRow + window.WinRows;      // the shadow's row below
+  const int last_col = window.WinCol + window.WinCols + 1;  // and its two columns on the right
+  for (int i = 0; i < Adapter::kPageCells; ++i) {
+    const int row = i / Adapter::kColumns + 1;
+    const int col = i % Adapter::kColumns + 1;
+    const bool inside =
+        row >= window.WinRow && row <= last_row && col >= window.WinCol - 2 && col <= last_col;
+    if (!inside &&
+        before.page[static_cast<std::size_t>(i)] != now.page[static_cast<std::size_t>(i)])
+      return false;
+  }
+  return true;
+}
+
 // Hands out the keys one at a time, only when the program blocks for one (as the headless front
 // end does), and checks the program's state each time before it does.
 class CheckingFrontend : public platform::Frontend {
@@ -39,6 +79,8 @@ class CheckingFrontend : public platform::Frontend {
   void start(const Adapter& adapter) {
     adapter_ = &adapter;
     tk_ = nullptr;
+    interrupted_.clear();
+    before_key_.reset();
   }
   void watch(const toolkit::Toolkit& tk) { tk_ = &tk; }
 
@@ -49,12 +91,20 @@ class CheckingFrontend : public platform::Frontend {
     if (deadline) return std::nullopt;
     check();
     if (next_ == keys_.size()) throw platform::KeysExhausted{};
-    return keys_[next_++];
+    const platform::KeyString& key = keys_[next_++];
+    // F1 and F5 may open a help or about window over what is shown now.
+    const int f = platform::function_key_number(key);
+    if (f == 1 || f == 5)
+      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()), screen_of(*adapter_)};
+    else
+      before_key_.reset();
+    return key;
   }
 
   std::size_t next() const { return next_; }
   std::size_t waits() const { return waits_; }
   int deepest() const { return deepest_; }
+  int handler_windows() const { return handler_windows_; }
   bool keys_left() const { return next_ < keys_.size(); }
 
   // The screen that the exit routine leaves: an empty line, then the credit line, in bright white
@@ -106,6 +156,20 @@ class CheckingFrontend : public platform::Frontend {
     if (main_menu_on_top && depth != 1)
       fail("the main menu waits over " + std::to_string(depth - 1) + " windows left open");
 
+    // A help or about window closes onto exactly the screen it opened over. It is taken to have
+    // opened when F1 or F5 brought one window more and changed nothing outside it.
+    while (!interrupted_.empty() && depth <= interrupted_.back().depth) {
+      const Interrupted done = std::move(interrupted_.back());
+      interrupted_.pop_back();
+      if (depth != done.depth) continue;
+      if (screen_of(adapter) != done.screen) fail("a help or about window left the screen changed");
+      ++handler_windows_;
+    }
+    if (before_key_ && depth == before_key_->depth + 1 &&
+        only_window_changed(before_key_->screen, screen_of(adapter), top))
+      interrupted_.push_back(std::move(*before_key_));
+    before_key_.reset();
+
 #ifdef VALGRIND_CHECK_MEM_IS_DEFINED
     // Every cell of the page and, in graphics mode, every pixel must come from the program.
     const auto page = adapter.page();
@@ -120,23 +184,31 @@ class CheckingFrontend : public platform::Frontend {
 #endif
   }
 
+  struct Interrupted {
+    int depth;      // the window stack before the handler's window
+    Screen screen;  // the screen it opened over
+  };
+
   Program program_;
   const std::vector<platform::KeyString>& keys_;
+  std::vector<Interrupted> interrupted_;
+  std::optional<Interrupted> before_key_;
   const Adapter* adapter_ = nullptr;
   const toolkit::Toolkit* tk_ = nullptr;
   std::size_t next_ = 0;
   std::size_t waits_ = 0;
   int deepest_ = 0;
+  int handler_windows_ = 0;
 };
 
 }  // namespace
 
 int deepest_window_stack(Program program) {
-  // A task window (or the main menu), the help window over it and the about window over the help
-  // (or the help over the about); every other window of a task closes before the next one opens,
-  // and the one-key waits of messages service no function key.
+  // A task window (an input window with a number window of its dialog open), the number field's
+  // message line, the help window over them and the about window over the help (or the other way
+  // round); every other window of a task closes before the next one opens.
   (void)program;
-  return 3;
+  return 4;
 }
 
 CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys) {
@@ -170,6 +242,7 @@ CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& 
   }
   result.waits = frontend.waits();
   result.deepest = frontend.deepest();
+  result.handler_windows = frontend.handler_windows();
   return result;
 }
 

@@ -3,6 +3,8 @@
 //   - the window stack is empty below the main menu (the menu is the only window while it waits),
 //     and never deeper than the program's screens can nest;
 //   - the screen is in text or graphics mode and the cursor on it;
+//   - a help or about window closes onto exactly the screen it opened over;
+//   - a help or about window closes onto exactly the screen it opened over;
 //   - under valgrind's memcheck, no cell or pixel shown holds a value the program never computed;
 //   - the program ends only through its exit routine, which leaves the credit line on a black
 //     screen, and no other failure escapes it.
@@ -20,10 +22,11 @@ namespace fuzz {
 enum class Program { kSignalSynthesis, kTransientAnalysis };
 
 struct CheckedRun {
-  int runs = 0;           // starts of the program
-  std::size_t waits = 0;  // key waits checked
-  int deepest = 0;        // the deepest window stack seen at a wait
-  std::string failure;    // what broke and when, or empty
+  int runs = 0;             // starts of the program
+  std::size_t waits = 0;    // key waits checked
+  int deepest = 0;          // the deepest window stack seen at a wait
+  int handler_windows = 0;  // help and about windows seen to close onto the screen they opened over
+  std::string failure;      // what broke and when, or empty
 };
 
 CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys);

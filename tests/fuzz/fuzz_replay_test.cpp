@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,9 @@ struct Script {
   Program program;
   fs::path path;
 };
-void PrintTo(const Script& script, std::ostream* os) { *os << script.path.string(); }
+void PrintTo(const Script& script, std::ostream* os) {
+  *os << script.path.string();
+}
 
 std::vector<Script> scripts() {
   std::vector<Script> found;
