@@ -41,7 +41,10 @@ std::string FrameWriter::start() {
 std::string FrameWriter::finish() const {
   std::string out = caps_.exit_attributes;
   if (depth_ == ColourDepth::kRedefined) out += caps_.original_colours;
-  out += caps_.auto_margins + caps_.show_cursor + caps_.exit_full_screen;
+  out += caps_.auto_margins + caps_.show_cursor;
+  // A terminal without a second screen to go back to (the Linux console) would keep the program's
+  // screen under the shell's prompt and the credit line: it is cleared instead.
+  out += caps_.exit_full_screen.empty() ? caps_.clear_screen : caps_.exit_full_screen;
   return out;
 }
 

@@ -227,6 +227,18 @@ TEST(TerminalOutput, BlinkingCharactersVanishInTheirDarkPhase) {
   EXPECT_EQ(emulator.cell(3, 6).chars[0], static_cast<std::uint32_t>('S'));
 }
 
+TEST(TerminalOutput, LeavingATerminalWithoutASecondScreenClearsIt) {
+  TerminalCaps caps = read_terminal_caps("linux");
+  ASSERT_EQ(caps.exit_full_screen, "");
+  FrameWriter writer(caps, ColourDepth::kEightBold);
+  Emulator emulator;
+  emulator.feed(writer.start() + writer.frame(text_cells(colour_page(), true), 80, {5, 7, true}));
+  ASSERT_EQ(emulator.cell(1, 1).chars[0], 0x2588u);
+  emulator.feed(writer.finish());
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(emulator.text(row, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(emulator.cursor(), std::make_pair(1, 1));  // where the credit line goes
+}
+
 // A program on a pseudo-terminal of 80 x 25, its output fed to the emulator, which answers the
 // front end's queries as a terminal does.
 class PtyRun {
