@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+constexpr std::uint32_t kDarkestDirectBlack = 0x010101;
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
 // The VGA numbers its colours blue = 1, red = 4; ANSI the other way round.
 constexpr std::array<int, 16> kVgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -59,7 +60,9 @@ int terminal_colour(ColourDepth depth, int vga_colour) {
   auto colour = static_cast<std::size_t>(vga_colour & 15);
   switch (depth) {
     case ColourDepth::kDirect:
-      return static_cast<int>(kVgaPalette[colour]);
+      // Direct-colour terminal types take the values 0-7 as the terminal's own, themable colours
+      // (ANSI 0-7), so black goes as the nearest value they take as a colour, 0x010101.
+      return static_cast<int>(kVgaPalette[colour] < 8 ? kDarkestDirectBlack : kVgaPalette[colour]);
     case ColourDepth::kRedefined:
     case ColourDepth::kIndexed256:
       return nearest_xterm_index(kVgaPalette[colour]);

@@ -25,7 +25,7 @@ std::uint32_t xterm_colour(int index);
 
 // The terminal colour number of each VGA colour (0-15) in a depth: the 256-colour index, the
 // ANSI number 0-15, or for kEightBold the ANSI number 0-7 (the bold flag is bright_in_bold).
-// For kDirect the value is the VGA colour's 0xRRGGBB.
+// For kDirect the value is the VGA colour's 0xRRGGBB (black as 0x010101, see colour_map.cpp).
 int terminal_colour(ColourDepth depth, int vga_colour);
 inline bool bright_in_bold(ColourDepth depth, int vga_colour) {
   return depth == ColourDepth::kEightBold && vga_colour >= 8;

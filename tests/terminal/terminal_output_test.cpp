@@ -17,6 +17,7 @@
 
 #include "platform/adapter.h"
 #include "platform/cp866.h"
+#include "platform/palette.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/screen_cells.h"
@@ -138,6 +139,31 @@ TEST(TerminalOutput, ColoursInEveryDepth) {
     for (int colour = 0; colour < 8; ++colour)
       EXPECT_EQ(index_of(emulator.cell(2, colour + 1).bg),
                 test.index[static_cast<std::size_t>(colour)]);
+  }
+}
+
+TEST(TerminalOutput, DirectColourGivesEveryColourAsItsRgbValue) {
+  // A direct-colour terminal type (as xterm-direct, with the sub-parameters that libvterm reads):
+  // values below 8 are the terminal's own colours.
+  TerminalCaps caps = read_terminal_caps("xterm-256color");
+  caps.set_foreground =
+      "\x1b[%?%p1%{8}%<%t3%p1%d%e38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m";
+  caps.set_background =
+      "\x1b[%?%p1%{8}%<%t4%p1%d%e48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m";
+  FrameWriter writer(caps, ColourDepth::kDirect);
+  Emulator emulator;
+  Adapter adapter = colour_page();
+  emulator.feed(writer.start() + writer.frame(text_cells(adapter, true), 80, {}));
+  auto rgb = [](const VTermColor& colour) -> long {
+    if (!VTERM_COLOR_IS_RGB(&colour)) return -1;
+    return colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue;
+  };
+  for (std::size_t colour = 0; colour < 16; ++colour) {
+    long expected = colour == 0 ? 0x010101 : static_cast<long>(kVgaPalette[colour]);
+    EXPECT_EQ(rgb(emulator.cell(1, static_cast<int>(colour) + 1).fg), expected) << colour;
+    if (colour < 8) {
+      EXPECT_EQ(rgb(emulator.cell(2, static_cast<int>(colour) + 1).bg), expected) << colour;
+    }
   }
 }
 
