@@ -95,7 +95,8 @@ class CheckingFrontend : public platform::Frontend {
     // F1 and F5 may open a help or about window over what is shown now.
     const int f = platform::function_key_number(key);
     if (f == 1 || f == 5)
-      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()), screen_of(*adapter_)};
+      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()), tk_->windows.current(),
+                                screen_of(*adapter_)};
     else
       before_key_.reset();
     return key;
@@ -161,7 +162,9 @@ class CheckingFrontend : public platform::Frontend {
     while (!interrupted_.empty() && depth <= interrupted_.back().depth) {
       const Interrupted done = std::move(interrupted_.back());
       interrupted_.pop_back();
-      if (depth != done.depth) continue;
+      // A handler that was pending (F10 pressed during the window's wait, say) may have run as soon
+      // as the window closed and changed the screen below it on purpose.
+      if (depth != done.depth || !same_place(top, done.top)) continue;
       if (screen_of(adapter) != done.screen) fail("a help or about window left the screen changed");
       ++handler_windows_;
     }
@@ -185,9 +188,14 @@ class CheckingFrontend : public platform::Frontend {
   }
 
   struct Interrupted {
-    int depth;      // the window stack before the handler's window
-    Screen screen;  // the screen it opened over
+    int depth;                  // the window stack before the handler's window
+    toolkit::WindowRecord top;  // the window it opened over
+    Screen screen;              // the screen it opened over
   };
+  static bool same_place(const toolkit::WindowRecord& a, const toolkit::WindowRecord& b) {
+    return a.WinRow == b.WinRow && a.WinCol == b.WinCol && a.WinRows == b.WinRows &&
+           a.WinCols == b.WinCols;
+  }
 
   Program program_;
   const std::vector<platform::KeyString>& keys_;

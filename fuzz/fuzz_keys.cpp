@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz/checked_run.h"
 #include "fuzz/key_alphabet.h"
 #include "platform/headless/key_script.h"
 
@@ -45,6 +46,31 @@ int seed(const std::filesystem::path& dir, const std::filesystem::path& out_dir)
   return 0;
 }
 
+int check(const std::string& program, int count, char** files) {
+  if (program != "signal_synthesis" && program != "transient_analysis") {
+    std::cerr << "unknown program " << program << '\n';
+    return 2;
+  }
+  const fuzz::Program which = program == "signal_synthesis" ? fuzz::Program::kSignalSynthesis
+                                                            : fuzz::Program::kTransientAnalysis;
+  int failures = 0;
+  std::size_t waits = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string bytes = read_file(files[i]);
+    const auto keys =
+        fuzz::keys_from_bytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const fuzz::CheckedRun run = fuzz::run_checked(which, keys);
+    waits += run.waits;
+    if (!run.failure.empty()) {
+      ++failures;
+      std::cerr << files[i] << ": " << run.failure << "\nkeys: " << fuzz::key_script_of(keys)
+                << '\n';
+    }
+  }
+  std::cout << count << " inputs, " << waits << " key waits checked, " << failures << " failures\n";
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +83,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "seed" && argc == 4) return seed(argv[2], argv[3]);
-  std::cerr << "usage: fuzz_keys script FILE | fuzz_keys seed DIR OUT_DIR\n";
+  if (command == "check" && argc >= 3) return check(argv[2], argc - 3, argv + 3);
+  std::cerr << "usage: fuzz_keys script FILE | fuzz_keys seed DIR OUT_DIR |"
+               " fuzz_keys check PROGRAM FILE...\n";
   return 2;
 }
