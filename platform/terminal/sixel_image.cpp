@@ -18,6 +18,13 @@ int append_output(char* data, int size, void* out) {
 
 }  // namespace
 
+SixelArea sixel_area(int columns, int rows, int pixel_width, int pixel_height) {
+  if (columns <= 0 || rows <= 0 || pixel_width <= 0 || pixel_height <= 0) return {};
+  constexpr int kPageColumns = 80, kPageRows = 25;
+  const int picture_rows = rows > kPageRows ? kPageRows : kPageRows - 1;
+  return {pixel_width / columns * kPageColumns, pixel_height / rows * picture_rows};
+}
+
 Image fit_image(const Image& image, int max_width, int max_height) {
   if ((max_width <= 0 || image.width <= max_width) &&
       (max_height <= 0 || image.height <= max_height))

@@ -250,14 +250,15 @@ class TerminalFrontend : public Frontend {
     if (!image_shown_) out += writer_.notice("");  // a clean screen under the picture
     if (graphics_ == GraphicsProtocol::kKitty) out += kitty_delete_images();
     out += caps_.move_to(1, 1);
-    int area_width = 0, area_height = 0;  // the 80 x 25 cells in pixels, when the terminal says
-    if (size.pixel_width > 0 && size.pixel_height > 0) {
-      area_width = size.pixel_width / size.columns * Adapter::kColumns;
-      area_height = size.pixel_height / size.rows * Adapter::kRows;
-    }
     if (graphics_ == GraphicsProtocol::kSixel) {
-      out += encode_sixel(picture, area_width, area_height);
+      SixelArea area = sixel_area(size.columns, size.rows, size.pixel_width, size.pixel_height);
+      out += encode_sixel(picture, area.width, area.height);
     } else {
+      int area_width = 0, area_height = 0;  // the 80 x 25 cells in pixels, when the terminal says
+      if (size.pixel_width > 0 && size.pixel_height > 0) {
+        area_width = size.pixel_width / size.columns * Adapter::kColumns;
+        area_height = size.pixel_height / size.rows * Adapter::kRows;
+      }
       bool fits = area_width == 0 || (picture.width <= area_width && picture.height <= area_height);
       out += encode_kitty(picture, 0, fits ? 0 : Adapter::kRows);
     }

@@ -63,6 +63,24 @@ TEST(GraphImage, SixelIsScaledDownOnlyWhenItDoesNotFit) {
   EXPECT_EQ(smaller.at(0, 0), picture.at(0, 0));
 }
 
+TEST(GraphImage, SixelKeepsOffTheLastRowOfATerminalOfOnly25Rows) {
+  struct Case {
+    int columns, rows, pixel_width, pixel_height, width, height;
+  };
+  const Case cases[] = {
+      {80, 25, 800, 500, 800, 480},    // 10 x 20 cells: the picture fits in 24 rows as it is
+      {80, 25, 640, 400, 640, 384},    // 8 x 16 cells: scaled into 24 rows
+      {80, 26, 640, 416, 640, 400},    // a row below the page: all 25 rows
+      {120, 40, 1200, 800, 800, 500},  // the page's 80 x 25 cells at the top left
+      {80, 25, 0, 0, 0, 0},            // the terminal does not say its pixels
+  };
+  for (const Case& test : cases) {
+    SixelArea area = sixel_area(test.columns, test.rows, test.pixel_width, test.pixel_height);
+    EXPECT_EQ(std::pair(area.width, area.height), std::pair(test.width, test.height))
+        << test.columns << " x " << test.rows;
+  }
+}
+
 TEST(GraphImage, KittyChunksInflateToTheRgbPixels) {
   Image picture = test_picture(640, 480);
   std::uint32_t noise = 1;  // enough disorder that the compressed picture needs many chunks
