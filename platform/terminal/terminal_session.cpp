@@ -224,7 +224,14 @@ void TerminalSession::restore() {
 }
 
 void TerminalSession::write_all(std::string_view bytes) {
+  // A suspension (Ctrl+Z) waits until the bytes are out: in their middle it would leave the rest
+  // to land on the shell's screen once the program is resumed, before the full screen is back.
+  sigset_t suspend, previous;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &suspend, &previous);
   write_fully(g_state.out, bytes.data(), bytes.size());
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 TerminalSize TerminalSession::size() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <vterm.h>
 
@@ -22,6 +23,7 @@
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/screen_cells.h"
 #include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace platform {
 namespace {
@@ -369,6 +371,42 @@ TEST(TerminalOutput, TheMainMenuOfARealRunInItsColours) {
   }
   EXPECT_TRUE(credit_line);
   EXPECT_TRUE(screen.cursor_visible);
+}
+
+// Ctrl+Z while a frame is on its way: the frame goes out whole before the full screen is left, so
+// nothing of it lands on the shell's screen after the resumption.
+TEST(TerminalOutput, SuspensionWaitsForTheFrameOnItsWay) {
+  const std::string frame(1 << 18, 'x');  // far more than the terminal takes without reading
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    platform::TerminalSession session;
+    session.enter_full_screen("<enter>", "<leave>");
+    session.write_all(frame);
+    session.write_all("<after>");
+    _exit(0);
+  }
+  // The child is stuck in the frame's write; its process group has no job control of its own,
+  // so the suspension only leaves and enters the full screen again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(pid, SIGTSTP);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::string output;
+  for (pollfd fd{master, POLLIN, 0}; poll(&fd, 1, 2000) > 0;) {
+    char buffer[65536];
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(got));
+    if (output.find("<after>") != std::string::npos) break;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(master);
+  ASSERT_NE(output.find("<after>"), std::string::npos);
+  ASSERT_NE(output.find("<leave>"), std::string::npos);
+  EXPECT_GT(output.find("<leave>"), output.rfind('x')) << "the suspension cut into the frame";
 }
 
 TEST(TerminalOutput, NearestColourIndices) {
