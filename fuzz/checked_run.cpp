@@ -73,7 +73,7 @@ bool only_window_changed(const Screen& before, const Screen& now,
 // end does), and checks the program's state each time before it does.
 class CheckingFrontend : public platform::Frontend {
  public:
-  CheckingFrontend(Program program, const std::vector<platform::KeyString>& keys)
+  CheckingFrontend(const ProgramUnderTest& program, const std::vector<platform::KeyString>& keys)
       : program_(program), keys_(keys) {}
 
   void start(const Adapter& adapter) {
@@ -111,9 +111,7 @@ class CheckingFrontend : public platform::Frontend {
   // The screen that the exit routine leaves: an empty line, then the credit line, in bright white
   // on black, on a cleared text screen.
   void check_exit_screen(const Adapter& adapter) const {
-    const std::string_view credit = program_ == Program::kSignalSynthesis
-                                        ? programs::kSignalSynthesisTable.credit_line
-                                        : programs::kTransientAnalysisTable.credit_line;
+    const std::string_view credit = program_.credit_line;
     if (adapter.mode() != 0) fail("the program ended in graphics mode");
     for (int i = 0; i < Adapter::kPageCells; ++i) {
       const int row = i / Adapter::kColumns + 1;
@@ -145,7 +143,7 @@ class CheckingFrontend : public platform::Frontend {
       fail("the cursor is off the screen");
 
     const float count = tk_->windows.WinCount();
-    if (count != std::floor(count) || count < 0 || count > deepest_window_stack(program_))
+    if (count != std::floor(count) || count < 0 || count > program_.deepest_window_stack)
       fail("WinCount is " + std::to_string(count));
     const int depth = static_cast<int>(count);
     if (depth > deepest_) deepest_ = depth;
@@ -197,7 +195,7 @@ class CheckingFrontend : public platform::Frontend {
            a.WinCols == b.WinCols;
   }
 
-  Program program_;
+  const ProgramUnderTest& program_;
   const std::vector<platform::KeyString>& keys_;
   std::vector<Interrupted> interrupted_;
   std::optional<Interrupted> before_key_;
@@ -220,6 +218,19 @@ int deepest_window_stack(Program program) {
 }
 
 CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys) {
+  const ProgramUnderTest ours =
+      program == Program::kSignalSynthesis
+          ? ProgramUnderTest{programs::run_signal_synthesis_watched,
+                             programs::kSignalSynthesisTable.credit_line,
+                             deepest_window_stack(program)}
+          : ProgramUnderTest{programs::run_transient_analysis_watched,
+                             programs::kTransientAnalysisTable.credit_line,
+                             deepest_window_stack(program)};
+  return run_checked(ours, keys);
+}
+
+CheckedRun run_checked(const ProgramUnderTest& program,
+                       const std::vector<platform::KeyString>& keys) {
   CheckedRun result;
   CheckingFrontend frontend(program, keys);
   const programs::ToolkitWatcher watch = [&](const toolkit::Toolkit& tk) { frontend.watch(tk); };
@@ -229,10 +240,7 @@ CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& 
       frontend.start(*adapter);
       ++result.runs;
       try {
-        if (program == Program::kSignalSynthesis)
-          programs::run_signal_synthesis_watched(*adapter, frontend, watch);
-        else
-          programs::run_transient_analysis_watched(*adapter, frontend, watch);
+        program.run(*adapter, frontend, watch);
         frontend.fail("the program returned without ending");
       } catch (const platform::ProgramEnded&) {
         frontend.check_exit_screen(*adapter);

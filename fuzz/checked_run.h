@@ -12,10 +12,15 @@
 // input visits the screens many times.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/adapter.h"
+#include "platform/frontend.h"
 #include "platform/key.h"
+#include "programs/signal_synthesis.h"
 
 namespace fuzz {
 
@@ -30,6 +35,16 @@ struct CheckedRun {
 };
 
 CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys);
+
+// Any program built like ours: its run with a watcher for its toolkit, the credit line its exit
+// routine writes and the deepest window stack its screens need.
+struct ProgramUnderTest {
+  std::function<void(platform::Adapter&, platform::Frontend&, const programs::ToolkitWatcher&)> run;
+  std::string_view credit_line;
+  int deepest_window_stack = 0;
+};
+CheckedRun run_checked(const ProgramUnderTest& program,
+                       const std::vector<platform::KeyString>& keys);
 
 // The deepest window stack each program's screens need.
 int deepest_window_stack(Program program);
