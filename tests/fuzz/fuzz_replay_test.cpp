@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/checked_run.h"
+#include "fuzz/decoder_check.h"
 #include "fuzz/key_alphabet.h"
 #include "platform/headless/key_script.h"
 
@@ -62,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Corpus, Replay, ::testing::ValuesIn(scripts()), [](cons
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 });
+
+// The key decoder's findings are kept as the fuzzer's raw bytes.
+TEST(KeyDecoderFindings, DecodeSoundly) {
+  const fs::path dir = fs::path(PROJECT_SOURCE_DIR) / "tests/fuzz/regressions/key_decoder";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "none kept";
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string bytes = read_file(entry.path());
+    EXPECT_EQ(
+        check_key_decoding({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), "")
+        << entry.path();
+  }
+}
 
 TEST(KeyAlphabet, EveryByteIsAKeyAndEveryKeyAByteAndAScript) {
   std::vector<std::uint8_t> all(256);
