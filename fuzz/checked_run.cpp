@@ -73,8 +73,9 @@ bool only_window_changed(const Screen& before, const Screen& now,
 // end does), and checks the program's state each time before it does.
 class CheckingFrontend : public platform::Frontend {
  public:
-  CheckingFrontend(const ProgramUnderTest& program, const std::vector<platform::KeyString>& keys)
-      : program_(program), keys_(keys) {}
+  CheckingFrontend(const ProgramUnderTest& program, const std::vector<platform::KeyString>& keys,
+                   Typing typing)
+      : program_(program), keys_(keys), typing_(typing) {}
 
   void start(const Adapter& adapter) {
     adapter_ = &adapter;
@@ -88,7 +89,13 @@ class CheckingFrontend : public platform::Frontend {
   void pace(const Adapter&, int) override {}
   void close(const Adapter&, bool) override {}
   std::optional<platform::KeyString> next_key(platform::Deadline deadline) override {
-    if (deadline) return std::nullopt;
+    if (deadline) {
+      // Typed ahead: a key arrives at every other look at the keyboard.
+      if (typing_ != Typing::kTypedAhead || next_ == keys_.size()) return std::nullopt;
+      arrived_ = !arrived_;
+      if (!arrived_) return std::nullopt;
+      return keys_[next_++];
+    }
     check();
     if (next_ == keys_.size()) throw platform::KeysExhausted{};
     const platform::KeyString& key = keys_[next_++];
@@ -156,7 +163,9 @@ class CheckingFrontend : public platform::Frontend {
       fail("the main menu waits over " + std::to_string(depth - 1) + " windows left open");
 
     // A help or about window closes onto exactly the screen it opened over. It is taken to have
-    // opened when F1 or F5 brought one window more and changed nothing outside it.
+    // opened when F1 or F5 brought one window more and changed nothing outside it. Keys typed
+    // ahead may be taken by the screen below as soon as the window has closed, so typed ahead
+    // this is not checked.
     while (!interrupted_.empty() && depth <= interrupted_.back().depth) {
       const Interrupted done = std::move(interrupted_.back());
       interrupted_.pop_back();
@@ -166,7 +175,7 @@ class CheckingFrontend : public platform::Frontend {
       if (screen_of(adapter) != done.screen) fail("a help or about window left the screen changed");
       ++handler_windows_;
     }
-    if (before_key_ && depth == before_key_->depth + 1 &&
+    if (before_key_ && typing_ == Typing::kWhenWaited && depth == before_key_->depth + 1 &&
         only_window_changed(before_key_->screen, screen_of(adapter), top))
       interrupted_.push_back(std::move(*before_key_));
     before_key_.reset();
@@ -197,6 +206,8 @@ class CheckingFrontend : public platform::Frontend {
 
   const ProgramUnderTest& program_;
   const std::vector<platform::KeyString>& keys_;
+  Typing typing_;
+  bool arrived_ = false;
   std::vector<Interrupted> interrupted_;
   std::optional<Interrupted> before_key_;
   const Adapter* adapter_ = nullptr;
@@ -217,7 +228,8 @@ int deepest_window_stack(Program program) {
   return 4;
 }
 
-CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys) {
+CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys,
+                       Typing typing) {
   const ProgramUnderTest ours =
       program == Program::kSignalSynthesis
           ? ProgramUnderTest{programs::run_signal_synthesis_watched,
@@ -226,13 +238,13 @@ CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& 
           : ProgramUnderTest{programs::run_transient_analysis_watched,
                              programs::kTransientAnalysisTable.credit_line,
                              deepest_window_stack(program)};
-  return run_checked(ours, keys);
+  return run_checked(ours, keys, typing);
 }
 
 CheckedRun run_checked(const ProgramUnderTest& program,
-                       const std::vector<platform::KeyString>& keys) {
+                       const std::vector<platform::KeyString>& keys, Typing typing) {
   CheckedRun result;
-  CheckingFrontend frontend(program, keys);
+  CheckingFrontend frontend(program, keys, typing);
   const programs::ToolkitWatcher watch = [&](const toolkit::Toolkit& tk) { frontend.watch(tk); };
   try {
     do {

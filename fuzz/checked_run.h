@@ -10,6 +10,10 @@
 //     screen, and no other failure escapes it.
 // When the program ends and keys are left, it is started again with the rest of them, so that one
 // input visits the screens many times.
+//
+// Typed ahead, the keys come as from a typist faster than the program: one key arrives before
+// every look the program takes at the keyboard, also while it computes or animates, so that
+// function keys act between the steps of a computation and keys wait in the keyboard buffer.
 #pragma once
 
 #include <functional>
@@ -34,7 +38,10 @@ struct CheckedRun {
   std::string failure;      // what broke and when, or empty
 };
 
-CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys);
+enum class Typing { kWhenWaited, kTypedAhead };
+
+CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys,
+                       Typing typing = Typing::kWhenWaited);
 
 // Any program built like ours: its run with a watcher for its toolkit, the credit line its exit
 // routine writes and the deepest window stack its screens need.
@@ -44,7 +51,8 @@ struct ProgramUnderTest {
   int deepest_window_stack = 0;
 };
 CheckedRun run_checked(const ProgramUnderTest& program,
-                       const std::vector<platform::KeyString>& keys);
+                       const std::vector<platform::KeyString>& keys,
+                       Typing typing = Typing::kWhenWaited);
 
 // The deepest window stack each program's screens need.
 int deepest_window_stack(Program program);

@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "script" && argc == 3) {
     const std::string bytes = read_file(argv[2]);
-    std::cout << fuzz::key_script_of(fuzz::keys_from_bytes(
-                     {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
-              << '\n';
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size());
+    if (fuzz::typed_ahead(data)) std::cout << fuzz::kTypedAheadMark << '\n';
+    std::cout << fuzz::key_script_of(fuzz::keys_from_bytes(data)) << '\n';
     return 0;
   }
   if (command == "seed" && argc == 4) return seed(argv[2], argv[3]);

@@ -108,6 +108,10 @@ std::vector<KeyString> keys_from_bytes(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+bool typed_ahead(std::span<const std::uint8_t> bytes) {
+  return !bytes.empty() && bytes[0] >= 128;
+}
+
 std::optional<std::vector<std::uint8_t>> bytes_from_keys(const std::vector<KeyString>& keys) {
   const auto& known = alphabet();
   std::vector<std::uint8_t> out;

@@ -18,6 +18,12 @@ std::span<const platform::KeyString> key_alphabet();
 
 // Byte b is key b modulo the size of the alphabet.
 std::vector<platform::KeyString> keys_from_bytes(std::span<const std::uint8_t> bytes);
+// Whether the bytes are typed ahead (fuzz/checked_run.h): when the first is 128 or more. The bytes
+// of a key script never are.
+bool typed_ahead(std::span<const std::uint8_t> bytes);
+// The line that marks a key script as typed ahead.
+inline constexpr std::string_view kTypedAheadMark = "; typed ahead";
+
 // The bytes of keys that are all in the alphabet; nullopt when one is not.
 std::optional<std::vector<std::uint8_t>> bytes_from_keys(
     const std::vector<platform::KeyString>& keys);

@@ -9,10 +9,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto keys = fuzz::keys_from_bytes({data, size});
-  const fuzz::CheckedRun run = fuzz::run_checked(fuzz::Program::kSignalSynthesis, keys);
+  const bool ahead = fuzz::typed_ahead({data, size});
+  const fuzz::CheckedRun run =
+      fuzz::run_checked(fuzz::Program::kSignalSynthesis, keys,
+                        ahead ? fuzz::Typing::kTypedAhead : fuzz::Typing::kWhenWaited);
   if (!run.failure.empty()) {
-    std::fprintf(stderr, "signal_synthesis: %s\nkeys: %s\n", run.failure.c_str(),
-                 fuzz::key_script_of(keys).c_str());
+    std::fprintf(stderr, "signal_synthesis: %s%s\nkeys: %s\n", run.failure.c_str(),
+                 ahead ? " (typed ahead)" : "", fuzz::key_script_of(keys).c_str());
     std::abort();
   }
   return 0;

@@ -66,19 +66,27 @@ void small_window(toolkit::Toolkit& tk) {
   tk.windows.MAKEWINDOW(2, 2, 3, 10, toolkit::COLORATTR(0, 7), 1, 0, 0);
 }
 
+// Ends through the exit routine if a key arrived while it computed, else returns.
+void computes_then_looks(toolkit::Toolkit& tk) {
+  for (int step = 0; step < 10; ++step) tk.console.Step();
+  if (tk.console.ReadKey() == " ") exit_routine(tk);
+}
+
 struct FaultCase {
   const char* name;
   Body body;
   const char* keys;
   const char* failure;  // the start of what the checker says, "" for none
   int runs = 1;         // starts of the program
+  Typing typing = Typing::kWhenWaited;
 };
 
 class CheckedRunOf : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(CheckedRunOf, NamesTheBrokenInvariant) {
   const FaultCase& c = GetParam();
-  const CheckedRun run = run_checked(program_of(c.body), platform::parse_key_script(c.keys));
+  const CheckedRun run =
+      run_checked(program_of(c.body), platform::parse_key_script(c.keys), c.typing);
   if (std::string(c.failure).empty())
     EXPECT_EQ(run.failure, "");
   else
@@ -88,55 +96,60 @@ TEST_P(CheckedRunOf, NamesTheBrokenInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, CheckedRunOf,
-    ::testing::Values(FaultCase{"SoundProgramRunTwice",
-                                [](toolkit::Toolkit& tk) {
-                                  next_key(tk);
-                                  main_menu(tk);
-                                  exit_routine(tk);
-                                },
-                                "Space Enter Space Enter", "", 2},
-                      FaultCase{"WindowLeftBelowTheMainMenu",
-                                [](toolkit::Toolkit& tk) {
-                                  small_window(tk);
-                                  main_menu(tk);
-                                },
-                                "Enter", "the main menu waits over 1 windows left open"},
-                      FaultCase{"WindowStackTooDeep",
-                                [](toolkit::Toolkit& tk) {
-                                  for (int i = 0; i < 5; ++i) small_window(tk);
-                                  next_key(tk);
-                                },
-                                "Space", "WinCount is 5"},
-                      FaultCase{"EndWithoutTheExitRoutine",
-                                [](toolkit::Toolkit& tk) {
-                                  next_key(tk);
-                                  tk.console.EndProgram();
-                                },
-                                "Space", "the program ended without the exit routine's screen"},
-                      FaultCase{"ReturnWithoutEnding", [](toolkit::Toolkit& tk) { next_key(tk); },
-                                "Space", "the program returned without ending"},
-                      FaultCase{"FailureEscaping",
-                                [](toolkit::Toolkit& tk) {
-                                  next_key(tk);
-                                  throw std::runtime_error("no memory left");
-                                },
-                                "Space", "the program failed: no memory left"},
-                      FaultCase{"HelpThatChangesTheScreenBelow",
-                                [](toolkit::Toolkit& tk) {
-                                  tk.console.BindKey(1, [&tk] {
-                                    tk.console.KeyOff(1);
-                                    small_window(tk);
-                                    next_key(tk);
-                                    tk.windows.REMOVEWINDOW();
-                                    tk.console.Locate(20, 1);
-                                    tk.console.WriteText("stain");
-                                    tk.console.KeyOn(1);
-                                  });
-                                  tk.console.KeyOn(1);
-                                  for (;;) next_key(tk);
-                                },
-                                "F1 Space Space",
-                                "a help or about window left the screen changed"}),
+    ::testing::Values(
+        FaultCase{"SoundProgramRunTwice",
+                  [](toolkit::Toolkit& tk) {
+                    next_key(tk);
+                    main_menu(tk);
+                    exit_routine(tk);
+                  },
+                  "Space Enter Space Enter", "", 2},
+        // Typed ahead, a key reaches a program that only computes and then looks once.
+        FaultCase{"KeyTypedAheadDuringAComputation", computes_then_looks, "Space", "", 1,
+                  Typing::kTypedAhead},
+        FaultCase{"NoKeyWithoutAWait", computes_then_looks, "Space",
+                  "the program returned without ending"},
+        FaultCase{"WindowLeftBelowTheMainMenu",
+                  [](toolkit::Toolkit& tk) {
+                    small_window(tk);
+                    main_menu(tk);
+                  },
+                  "Enter", "the main menu waits over 1 windows left open"},
+        FaultCase{"WindowStackTooDeep",
+                  [](toolkit::Toolkit& tk) {
+                    for (int i = 0; i < 5; ++i) small_window(tk);
+                    next_key(tk);
+                  },
+                  "Space", "WinCount is 5"},
+        FaultCase{"EndWithoutTheExitRoutine",
+                  [](toolkit::Toolkit& tk) {
+                    next_key(tk);
+                    tk.console.EndProgram();
+                  },
+                  "Space", "the program ended without the exit routine's screen"},
+        FaultCase{"ReturnWithoutEnding", [](toolkit::Toolkit& tk) { next_key(tk); }, "Space",
+                  "the program returned without ending"},
+        FaultCase{"FailureEscaping",
+                  [](toolkit::Toolkit& tk) {
+                    next_key(tk);
+                    throw std::runtime_error("no memory left");
+                  },
+                  "Space", "the program failed: no memory left"},
+        FaultCase{"HelpThatChangesTheScreenBelow",
+                  [](toolkit::Toolkit& tk) {
+                    tk.console.BindKey(1, [&tk] {
+                      tk.console.KeyOff(1);
+                      small_window(tk);
+                      next_key(tk);
+                      tk.windows.REMOVEWINDOW();
+                      tk.console.Locate(20, 1);
+                      tk.console.WriteText("stain");
+                      tk.console.KeyOn(1);
+                    });
+                    tk.console.KeyOn(1);
+                    for (;;) next_key(tk);
+                  },
+                  "F1 Space Space", "a help or about window left the screen changed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,12 +48,18 @@ std::string read_file(const fs::path& path) {
 class Replay : public ::testing::TestWithParam<Script> {};
 
 TEST_P(Replay, KeepsEveryInvariant) {
-  const auto keys = platform::parse_key_script(script_of_corpus_file(read_file(GetParam().path)));
+  const std::string text = read_file(GetParam().path);
+  const auto keys = platform::parse_key_script(script_of_corpus_file(text));
   ASSERT_FALSE(keys.empty());
   ASSERT_TRUE(bytes_from_keys(keys)) << "a key the fuzzers cannot type";
-  const CheckedRun run = run_checked(GetParam().program, keys);
+  const bool ahead = text.starts_with(kTypedAheadMark) ||
+                     text.find("\n" + std::string(kTypedAheadMark)) != std::string::npos;
+  const CheckedRun run =
+      run_checked(GetParam().program, keys, ahead ? Typing::kTypedAhead : Typing::kWhenWaited);
   EXPECT_EQ(run.failure, "");
-  EXPECT_GE(run.waits, keys.size());
+  if (!ahead) {
+    EXPECT_GE(run.waits, keys.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Replay, ::testing::ValuesIn(scripts()), [](const auto& info) {
