@@ -38,8 +38,8 @@ void BM_HighlightMoved(benchmark::State& state) {
   for (auto _ : state) {
     for (int col = 21; col <= 60; ++col)
       adapter.set_cell(
-          (row - 1) * 80 + col - 1,
-          static_cast<std::uint16_t>((adapter.cell((row - 1) * 80 + col - 1) & 0xFF) | 0x7000));
+          platform::cell_index(row, col),
+          platform::with_attribute(adapter.cell(platform::cell_index(row, col)), 0x70));
     benchmark::DoNotOptimize(writer.frame(text_cells(adapter, true), 80, {}));
     row = row == 15 ? 11 : row + 1;
   }
@@ -48,7 +48,7 @@ BENCHMARK(BM_HighlightMoved);
 
 void BM_BrailleGraph(benchmark::State& state) {
   Adapter adapter;
-  adapter.set_mode(11);
+  adapter.set_mode(platform::Adapter::kGraphicsMode);
   for (int x = 0; x < 640; ++x) {
     adapter.set_pixel(x, 240, 1);
     adapter.set_pixel(x, 240 + (x * 37 % 200) - 100, 1);

@@ -42,7 +42,7 @@ Screen screen_of(const Adapter& adapter) {
   screen.mode = adapter.mode();
   const auto page = adapter.page();
   screen.page.assign(page.begin(), page.end());
-  if (screen.mode == 11) {
+  if (screen.mode == Adapter::kGraphicsMode) {
     screen.pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
     for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
       for (int x = 0; x < Adapter::kGraphicsWidth; ++x)
@@ -58,8 +58,8 @@ bool only_window_changed(const Screen& before, const Screen& now,
   const int last_row = window.WinRow + window.WinRows;      // the shadow's row below
   const int last_col = window.WinCol + window.WinCols + 1;  // and its two columns on the right
   for (int i = 0; i < Adapter::kPageCells; ++i) {
-    const int row = i / Adapter::kColumns + 1;
-    const int col = i % Adapter::kColumns + 1;
+    const int row = platform::row_of_index(i);
+    const int col = platform::col_of_index(i);
     const bool inside =
         row >= window.WinRow && row <= last_row && col >= window.WinCol - 2 && col <= last_col;
     if (!inside &&
@@ -119,15 +119,15 @@ class CheckingFrontend : public platform::Frontend {
   // on black, on a cleared text screen.
   void check_exit_screen(const Adapter& adapter) const {
     const std::string_view credit = program_.credit_line;
-    if (adapter.mode() != 0) fail("the program ended in graphics mode");
+    if (adapter.mode() != Adapter::kTextMode) fail("the program ended in graphics mode");
     for (int i = 0; i < Adapter::kPageCells; ++i) {
-      const int row = i / Adapter::kColumns + 1;
-      const int col = i % Adapter::kColumns + 1;
+      const int row = platform::row_of_index(i);
+      const int col = platform::col_of_index(i);
       const std::uint16_t cell = adapter.cell(i);
       const bool in_credit = row == 2 && col <= static_cast<int>(credit.size());
       const auto expected =
           static_cast<std::uint8_t>(in_credit ? credit[static_cast<std::size_t>(col - 1)] : ' ');
-      if ((cell & 0xFF) != expected || (cell >> 8) != 0x0F)
+      if (cell != platform::make_cell(expected, 0x0F))
         fail("the program ended without the exit routine's screen (row " + std::to_string(row) +
              ", column " + std::to_string(col) + ")");
     }
@@ -143,8 +143,9 @@ class CheckingFrontend : public platform::Frontend {
     ++waits_;
     if (!tk_) fail("the program waits for a key before it has its toolkit");
     const Adapter& adapter = *adapter_;
-    if (adapter.mode() != 0 && adapter.mode() != 11) fail("unknown screen mode");
-    const int rows = adapter.mode() == 0 ? Adapter::kRows : Adapter::kGraphicsRows;
+    if (adapter.mode() != Adapter::kTextMode && !adapter.in_graphics_mode())
+      fail("unknown screen mode");
+    const int rows = adapter.in_graphics_mode() ? Adapter::kGraphicsRows : Adapter::kRows;
     if (adapter.cursor.row < 1 || adapter.cursor.row > rows || adapter.cursor.col < 1 ||
         adapter.cursor.col > Adapter::kColumns)
       fail("the cursor is off the screen");
@@ -184,7 +185,7 @@ class CheckingFrontend : public platform::Frontend {
     // Every cell of the page and, in graphics mode, every pixel must come from the program.
     const auto page = adapter.page();
     VALGRIND_CHECK_MEM_IS_DEFINED(page.data(), page.size_bytes());
-    if (adapter.mode() == 11) {
+    if (adapter.in_graphics_mode()) {
       std::vector<std::uint8_t> pixels;
       pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
       for (int y = 0; y < Adapter::kGraphicsHeight; ++y)

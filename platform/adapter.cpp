@@ -10,7 +10,7 @@ Adapter::Adapter() {
 }
 
 void Adapter::set_mode(int mode) {
-  if (mode == 11) {
+  if (mode == kGraphicsMode) {
     std::copy_n(text_.begin(), kPageCells, page_snapshot_.begin());
     pixels_.fill(0);
   } else {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/cell.h"
+
 namespace platform {
 
 struct Cursor {
@@ -17,18 +19,22 @@ struct Cursor {
 
 class Adapter {
  public:
-  static constexpr int kColumns = 80;
+  static constexpr int kColumns = kScreenColumns;
   static constexpr int kRows = 25;
   static constexpr int kPageCells = kColumns * kRows;
   static constexpr int kTextCells = 16 * 1024;  // 32 KiB of text memory; page 0 is visible
   static constexpr int kGraphicsWidth = 640;
   static constexpr int kGraphicsHeight = 480;
-  static constexpr int kGraphicsRows = 30;             // text rows of 8 x 16 cells in graphics mode
-  static constexpr std::uint16_t kBlankCell = 0x0720;  // blank, light grey on black
+  static constexpr int kGraphicsRows = 30;  // text rows of 8 x 16 cells in graphics mode
+  static constexpr Cell kBlankCell = make_cell(' ', 0x07);  // blank, light grey on black
+
+  // The video modes: 80 x 25 colour text, and 640 x 480 two-colour graphics.
+  static constexpr int kTextMode = 0;
+  static constexpr int kGraphicsMode = 11;
 
   Adapter();
 
-  // Text memory, addressed by cell index ((row - 1) * 80 + col - 1 for page 0).
+  // Text memory, addressed by cell index (cell_index(row, col) for page 0).
   std::uint16_t cell(int index) const {
     return index >= 0 && index < kTextCells ? text_[static_cast<std::size_t>(index)] : 0;
   }
@@ -42,8 +48,9 @@ class Adapter {
     return std::span<const std::uint16_t, kPageCells>(text_.data(), kPageCells);
   }
 
-  // 0 = 80 x 25 colour text, 11 = 640 x 480 two-colour graphics.
+  // kTextMode or kGraphicsMode.
   int mode() const { return mode_; }
+  bool in_graphics_mode() const { return mode_ == kGraphicsMode; }
   // Switches mode and clears the new screen. Entering graphics mode remembers the text page as it
   // is then, so that cells drawn on the text page while the graphics screen is shown (a window
   // opened by a function key) can be shown over the graphics screen.
@@ -65,6 +72,18 @@ class Adapter {
   void set_graphics_palette(std::array<std::uint32_t, 2> palette) { graphics_palette_ = palette; }
 
   Cursor cursor;
+  // Whether the hardware cursor is to be seen: shown, in text mode, on a cell of the page.
+  bool shows_cursor() const {
+    return mode_ == kTextMode && cursor.visible && cursor.row >= 1 && cursor.row <= kRows &&
+           cursor.col >= 1 && cursor.col <= kColumns;
+  }
+  // Whether a cell of the page is drawn over the graphics screen: in graphics mode only the cells
+  // written since the mode was entered (a window opened over the graph) are.
+  bool shows_cell_over_graphics(int index) const {
+    return index >= 0 && index < kPageCells &&
+           text_[static_cast<std::size_t>(index)] !=
+               page_snapshot_[static_cast<std::size_t>(index)];
+  }
 
   // Counts every change of the picture, so that a front end can skip presenting an unchanged one.
   std::uint64_t generation() const { return generation_; }

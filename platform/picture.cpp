@@ -32,11 +32,11 @@ void set(Image& image, int x, int y, std::uint32_t colour) {
 
 void draw_cell(Image& image, int cell_x, int cell_y, int cell_width, std::uint16_t cell,
                const PictureOptions& options, bool with_cursor) {
-  const auto code = static_cast<std::uint8_t>(cell & 0xFF);
-  const auto attr = static_cast<std::uint8_t>(cell >> 8);
-  const std::uint32_t fg = kVgaPalette[attr & 0x0F];
-  const std::uint32_t bg = kVgaPalette[(attr >> 4) & 0x07];
-  const bool hidden = (attr & 0x80) && !options.blink_visible;
+  const std::uint8_t code = cell_code(cell);
+  const std::uint8_t attr = cell_attribute(cell);
+  const std::uint32_t fg = kVgaPalette[static_cast<std::size_t>(foreground_of(attr))];
+  const std::uint32_t bg = kVgaPalette[static_cast<std::size_t>(background_of(attr))];
+  const bool hidden = attribute_blinks(attr) && !options.blink_visible;
   const Glyph& glyph = vga_font()[code];
   for (int line = 0; line < kCellHeight; ++line) {
     std::uint8_t bits = hidden ? 0 : glyph[static_cast<std::size_t>(line)];
@@ -59,8 +59,7 @@ void draw_cell(Image& image, int cell_x, int cell_y, int cell_width, std::uint16
 Image render_picture(const Adapter& adapter, const PictureOptions& options) {
   Image image;
   const auto page = adapter.page();
-  const bool cursor_on = options.show_cursor && adapter.cursor.visible;
-  if (adapter.mode() == 11) {
+  if (adapter.in_graphics_mode()) {
     image.width = Adapter::kGraphicsWidth;
     image.height = Adapter::kGraphicsHeight;
     image.rgb.resize(static_cast<std::size_t>(image.width) *
@@ -69,11 +68,9 @@ Image render_picture(const Adapter& adapter, const PictureOptions& options) {
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x)
         set(image, x, y, palette[adapter.pixel(x, y) != 0 ? 1 : 0]);
-    const auto before = adapter.page_at_graphics_entry();
     for (int index = 0; index < Adapter::kPageCells; ++index) {
-      if (page[static_cast<std::size_t>(index)] == before[static_cast<std::size_t>(index)])
-        continue;
-      draw_cell(image, index % Adapter::kColumns * 8, index / Adapter::kColumns * kCellHeight, 8,
+      if (!adapter.shows_cell_over_graphics(index)) continue;
+      draw_cell(image, (col_of_index(index) - 1) * 8, (row_of_index(index) - 1) * kCellHeight, 8,
                 page[static_cast<std::size_t>(index)], options, false);
     }
     return image;
@@ -83,14 +80,13 @@ Image render_picture(const Adapter& adapter, const PictureOptions& options) {
   image.width = Adapter::kColumns * cell_width;
   image.height = Adapter::kRows * kCellHeight;
   image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-  const int cursor_index = (adapter.cursor.row - 1) * Adapter::kColumns + adapter.cursor.col - 1;
-  const bool cursor_on_page = adapter.cursor.row >= 1 && adapter.cursor.row <= Adapter::kRows &&
-                              adapter.cursor.col >= 1 && adapter.cursor.col <= Adapter::kColumns;
+  const int cursor_index = options.show_cursor && adapter.shows_cursor()
+                               ? cell_index(adapter.cursor.row, adapter.cursor.col)
+                               : -1;
   for (int index = 0; index < Adapter::kPageCells; ++index)
-    draw_cell(image, index % Adapter::kColumns * cell_width,
-              index / Adapter::kColumns * kCellHeight, cell_width,
-              page[static_cast<std::size_t>(index)], options,
-              cursor_on && cursor_on_page && index == cursor_index);
+    draw_cell(image, (col_of_index(index) - 1) * cell_width,
+              (row_of_index(index) - 1) * kCellHeight, cell_width,
+              page[static_cast<std::size_t>(index)], options, index == cursor_index);
   return image;
 }
 

@@ -22,16 +22,18 @@ using platform::Adapter;
 
 // A console on a fresh adapter, with no keys to read.
 struct Rig {
-  static int Index(int row, int col) { return (row - 1) * 80 + (col - 1); }
+  static int Index(int row, int col) { return platform::cell_index(row, col); }
 
   std::string Text(int row, int col, int length) const {
     std::string text;
     for (int i = 0; i < length; ++i) {
-      text += static_cast<char>(adapter.cell(Index(row, col) + i) & 0xFF);
+      text += static_cast<char>(platform::cell_code(adapter.cell(Index(row, col) + i)));
     }
     return text;
   }
-  int Attr(int row, int col) const { return adapter.cell(Index(row, col)) >> 8; }
+  int Attr(int row, int col) const {
+    return platform::cell_attribute(adapter.cell(Index(row, col)));
+  }
 
   std::set<std::pair<int, int>> LitPixels() const {
     std::set<std::pair<int, int>> lit;
@@ -133,13 +135,13 @@ TEST_F(ConsoleTest, TheLastCellOfTheScreenDoesNotScroll) {
 TEST_F(ConsoleTest, TextPastTheEndOfTextMemoryIsDropped) {
   console.Locate(25, 1);
   for (int i = 0; i < 300; ++i) console.WriteText(std::string(80, 'z'));
-  EXPECT_EQ(adapter.cell(Adapter::kTextCells - 1) & 0xFF, 'z');
+  EXPECT_EQ(platform::cell_code(adapter.cell(Adapter::kTextCells - 1)), 'z');
   EXPECT_EQ(Text(1, 1, 1), " ");
 }
 
 TEST_F(ConsoleTest, GraphicsModeSetsThePaletteFromTheBackground) {
   console.SetScreenMode(11);
-  EXPECT_EQ(adapter.mode(), 11);
+  EXPECT_TRUE(adapter.in_graphics_mode());
   console.SetColors(1, 8);
   EXPECT_EQ(adapter.graphics_palette()[0], platform::kVgaPalette[8]);
   EXPECT_EQ(adapter.graphics_palette()[1], 0xFFFFFFu);

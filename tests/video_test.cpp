@@ -25,7 +25,7 @@ struct Screen {
     for (int i = 0; i < Adapter::kTextCells; ++i) adapter.set_cell(i, kMark);
   }
 
-  static int Index(int row, int col) { return (row - 1) * 80 + (col - 1); }
+  static int Index(int row, int col) { return platform::cell_index(row, col); }
 
   // Every cell of text memory that differs from the fixture's fill.
   std::map<int, std::uint16_t> Changed() const {

@@ -14,7 +14,7 @@ namespace {
 
 using platform::Adapter;
 
-constexpr int kGraphicsMode = 11;
+constexpr int kGraphicsMode = Adapter::kGraphicsMode;
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 // Far beyond any screen, small enough that line arithmetic on it cannot overflow.
@@ -67,7 +67,7 @@ void Console::ClearScreen() {
       for (int x = 0; x < Adapter::kGraphicsWidth; ++x) adapter_.set_pixel(x, y, 0);
     }
   } else {
-    const auto blank = static_cast<std::uint16_t>(Attribute() << 8 | ' ');
+    const auto blank = platform::make_cell(' ', static_cast<std::uint8_t>(Attribute()));
     for (int cell = 0; cell < Adapter::kPageCells; ++cell) adapter_.set_cell(cell, blank);
   }
   write_row_ = 1;
@@ -120,7 +120,7 @@ void Console::PutCharacter(std::uint8_t code) {
     const long long cell = (write_row_ - 1) * Adapter::kColumns + (write_col_ - 1);
     if (cell < Adapter::kTextCells) {
       adapter_.set_cell(static_cast<int>(cell),
-                        static_cast<std::uint16_t>(Attribute() << 8 | code));
+                        platform::make_cell(code, static_cast<std::uint8_t>(Attribute())));
     }
   }
   if (++write_col_ > Adapter::kColumns) {
@@ -145,7 +145,8 @@ void Console::WriteNumber(std::string_view format, float value) {
 }
 
 void Console::SetScreenMode(int mode) {
-  if (mode != 0 && mode != kGraphicsMode) return;  // the only modes the adapter offers
+  if (mode != Adapter::kTextMode && mode != kGraphicsMode)
+    return;  // the only modes the adapter offers
   adapter_.set_mode(mode);
   if (mode == kGraphicsMode) {
     adapter_.set_graphics_palette({platform::kVgaPalette[static_cast<std::size_t>(text_bg_ & 15)],

@@ -15,9 +15,9 @@ long long CellIndex(int row, int col) {
   return (static_cast<long long>(row) - 1) * kColumns + (static_cast<long long>(col) - 1);
 }
 
+// The low byte of each, as the adapter's registers took them.
 std::uint16_t MakeCell(int ch, int attr) {
-  return static_cast<std::uint16_t>((static_cast<unsigned>(attr) & 0xFFu) << 8 |
-                                    (static_cast<unsigned>(ch) & 0xFFu));
+  return platform::make_cell(static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(attr));
 }
 
 // Calls visit(cell) for every cell of the rectangle that lies in text memory, row by row from the
@@ -79,9 +79,9 @@ void Video::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
 }
 
 void Video::QATTR(int row, int col, int rows, int cols, int attr) {
-  const auto high = static_cast<std::uint16_t>((static_cast<unsigned>(attr) & 0xFFu) << 8);
+  const auto attribute = static_cast<std::uint8_t>(attr);
   ForEachCellInMemory(row, col, rows, cols, [&](int cell) {
-    adapter_.set_cell(cell, static_cast<std::uint16_t>((adapter_.cell(cell) & 0x00FFu) | high));
+    adapter_.set_cell(cell, platform::with_attribute(adapter_.cell(cell), attribute));
   });
 }
 

@@ -37,15 +37,16 @@ void append_rows(std::string& out, const char* name, int rows, RowText row_text)
 std::string row_text(const Adapter& adapter, int row) {
   std::string text;
   for (int col = 1; col <= Adapter::kColumns; ++col) {
-    auto cell = adapter.cell((row - 1) * Adapter::kColumns + col - 1);
-    text += utf8_from_unicode(display_glyph(static_cast<std::uint8_t>(cell & 0xFF)));
+    text += utf8_from_unicode(display_glyph(cell_code(adapter.cell(cell_index(row, col)))));
   }
   return text;
 }
 
 std::string screen_dump_json(const Adapter& adapter, bool ended) {
   const auto page = adapter.page();
-  auto cell = [&](int row, int col) { return page[static_cast<std::size_t>(row * 80 + col)]; };
+  auto cell = [&](int row, int col) {
+    return page[static_cast<std::size_t>(cell_index(row + 1, col + 1))];
+  };
   std::string out = "{\"mode\": " + std::to_string(adapter.mode()) +
                     ", \"ended\": " + (ended ? "true" : "false") +
                     ",\n\"cursor\": {\"row\": " + std::to_string(adapter.cursor.row) +
@@ -54,7 +55,7 @@ std::string screen_dump_json(const Adapter& adapter, bool ended) {
   append_rows(out, "text", Adapter::kRows, [&](int row) {
     std::string text;
     for (int col = 0; col < Adapter::kColumns; ++col) {
-      char32_t glyph = display_glyph(static_cast<std::uint8_t>(cell(row, col) & 0xFF));
+      char32_t glyph = display_glyph(cell_code(cell(row, col)));
       if (glyph == U'"' || glyph == U'\\') text.push_back('\\');
       text += utf8_from_unicode(glyph);
     }
@@ -63,10 +64,10 @@ std::string screen_dump_json(const Adapter& adapter, bool ended) {
   append_rows(out, "attr", Adapter::kRows, [&](int row) {
     std::string text;
     for (int col = 0; col < Adapter::kColumns; ++col)
-      append_hex_byte(text, static_cast<std::uint8_t>(cell(row, col) >> 8));
+      append_hex_byte(text, cell_attribute(cell(row, col)));
     return text;
   });
-  if (adapter.mode() == 11) {
+  if (adapter.in_graphics_mode()) {
     append_rows(out, "pixels", Adapter::kGraphicsHeight, [&](int y) {
       std::string text(Adapter::kGraphicsWidth, '0');
       for (int x = 0; x < Adapter::kGraphicsWidth; ++x)

@@ -12,13 +12,12 @@ namespace {
 constexpr int kCellsPerRow = Adapter::kColumns;
 
 ShownCell cell_of(std::uint16_t value, bool blink_visible) {
-  auto code = static_cast<std::uint8_t>(value & 0xFF);
-  auto attribute = static_cast<std::uint8_t>(value >> 8);
+  const std::uint8_t attribute = cell_attribute(value);
   ShownCell cell;
-  cell.fg = attribute & 0x0F;
-  cell.bg = (attribute >> 4) & 0x07;
-  bool hidden = (attribute & 0x80) != 0 && !blink_visible;
-  cell.glyph = hidden ? U' ' : display_glyph(code);
+  cell.fg = static_cast<std::uint8_t>(foreground_of(attribute));
+  cell.bg = static_cast<std::uint8_t>(background_of(attribute));
+  const bool hidden = attribute_blinks(attribute) && !blink_visible;
+  cell.glyph = hidden ? U' ' : display_glyph(cell_code(value));
   return cell;
 }
 
@@ -114,7 +113,7 @@ std::vector<ShownCell> text_cells(const Adapter& adapter, bool blink_visible) {
 
 bool has_blinking_cells(const Adapter& adapter) {
   for (std::uint16_t value : adapter.page())
-    if (value & 0x8000) return true;
+    if (cell_blinks(value)) return true;
   return false;
 }
 
@@ -122,25 +121,25 @@ std::vector<GraphicsLabel> find_graphics_labels(const Adapter& adapter) {
   constexpr int kRows = Adapter::kGraphicsRows;
   std::vector<Match> matches(static_cast<std::size_t>(kRows * kCellsPerRow));
   auto at = [&](int row, int col) -> Match& {
-    return matches[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)];
+    return matches[static_cast<std::size_t>(cell_index(row, col))];
   };
   std::vector<bool> accepted(matches.size(), false);
   auto accepted_at = [&](int row, int col) {
     return col >= 1 && col <= kCellsPerRow &&
-           accepted[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)];
+           accepted[static_cast<std::size_t>(cell_index(row, col))];
   };
   for (int row = 1; row <= kRows; ++row)
     for (int col = 1; col <= kCellsPerRow; ++col) {
       at(row, col) = match_cell(adapter, row, col);
       if (at(row, col).pixels >= kStrongPixels)
-        accepted[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)] = true;
+        accepted[static_cast<std::size_t>(cell_index(row, col))] = true;
     }
   // Small characters join a label they stand next to ("-.05" grows leftwards from "05").
   for (bool grew = true; grew;) {
     grew = false;
     for (int row = 1; row <= kRows; ++row)
       for (int col = 1; col <= kCellsPerRow; ++col) {
-        std::size_t index = static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1);
+        std::size_t index = static_cast<std::size_t>(cell_index(row, col));
         if (accepted[index] || at(row, col).code == 0 || !at(row, col).exact) continue;
         if (accepted_at(row, col - 1) || accepted_at(row, col + 1)) {
           accepted[index] = true;
@@ -152,7 +151,7 @@ std::vector<GraphicsLabel> find_graphics_labels(const Adapter& adapter) {
   for (int row = 1; row <= kRows; ++row) {
     bool after_cyrillic = false;
     for (int col = 1; col <= kCellsPerRow; ++col) {
-      if (!accepted[static_cast<std::size_t>((row - 1) * kCellsPerRow + col - 1)]) {
+      if (!accepted[static_cast<std::size_t>(cell_index(row, col))]) {
         after_cyrillic = false;
         continue;
       }
@@ -179,7 +178,7 @@ std::vector<ShownCell> braille_cells(const Adapter& adapter, bool blink_visible)
     for (int x = 0; x < Adapter::kGraphicsWidth; ++x) {
       if (adapter.pixel(x, y) == 0) continue;
       int dot_col = x * kCellsPerRow * 2 / Adapter::kGraphicsWidth;
-      auto& cell = dots[static_cast<std::size_t>(dot_row / 4 * kCellsPerRow + dot_col / 2)];
+      auto& cell = dots[static_cast<std::size_t>(cell_index(dot_row / 4 + 1, dot_col / 2 + 1))];
       cell |= kDotBit[dot_row % 4][dot_col % 2];
     }
   }
@@ -189,14 +188,14 @@ std::vector<ShownCell> braille_cells(const Adapter& adapter, bool blink_visible)
   for (const GraphicsLabel& label : find_graphics_labels(adapter)) {
     // The terminal row that the middle of the label's pixel row falls in.
     int row = ((label.row - 1) * 16 + 8) * kRows / Adapter::kGraphicsHeight + 1;
-    cells[static_cast<std::size_t>((row - 1) * kCellsPerRow + label.col - 1)] = {
-        display_glyph(label.code), foreground, background};
+    cells[static_cast<std::size_t>(cell_index(row, label.col))] = {display_glyph(label.code),
+                                                                   foreground, background};
   }
   // Windows opened on the text page while the graph is shown (the about screen of F5).
   auto page = adapter.page();
-  auto at_entry = adapter.page_at_graphics_entry();
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (page[i] != at_entry[i]) cells[i] = cell_of(page[i], blink_visible);
+    if (adapter.shows_cell_over_graphics(static_cast<int>(i)))
+      cells[i] = cell_of(page[i], blink_visible);
   return cells;
 }
 

@@ -11,6 +11,7 @@
 #include <langinfo.h>
 
 #include "platform/cp866.h"
+#include "platform/end_text.h"
 #include "platform/picture.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/graphics_protocol.h"
@@ -122,22 +123,7 @@ class TerminalFrontend : public Frontend {
   void close(const Adapter& adapter, bool ended) override {
     session_.restore();
     if (!ended) return;
-    // What the program left on its text page (the credit line) stays in the terminal, without
-    // the blanks at the ends of its rows and below its last text.
-    const std::string blanks(" \0\xFF", 3);
-    auto page = adapter.page();
-    std::vector<std::string> rows;
-    for (int row = 0; row < Adapter::kRows; ++row) {
-      std::string text;
-      for (int col = 0; col < Adapter::kColumns; ++col)
-        text += static_cast<char>(page[static_cast<std::size_t>(row * Adapter::kColumns + col)]);
-      std::size_t end = text.find_last_not_of(blanks);
-      rows.push_back(end == std::string::npos ? std::string() : text.substr(0, end + 1));
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    std::string lines;
-    for (const std::string& row : rows) lines += utf8_from_cp866(row) + "\n";
-    session_.write_all(lines);
+    session_.write_all(end_text(adapter));  // the credit line stays in the terminal
   }
 
  private:
@@ -181,7 +167,7 @@ class TerminalFrontend : public Frontend {
   }
 
   bool blink_relevant() const {
-    return adapter_ && adapter_->mode() == 0 && has_blinking_cells(*adapter_);
+    return adapter_ && !adapter_->in_graphics_mode() && has_blinking_cells(*adapter_);
   }
 
   void handle(TerminalSession::Event event) {
@@ -223,7 +209,7 @@ class TerminalFrontend : public Frontend {
     shown_valid_ = true;
 
     std::string out;
-    if (adapter.mode() == 11 && graphics_ != GraphicsProtocol::kBraille) {
+    if (adapter.in_graphics_mode() && graphics_ != GraphicsProtocol::kBraille) {
       out += show_image(adapter, size);
     } else {
       if (image_shown_) {
@@ -232,13 +218,10 @@ class TerminalFrontend : public Frontend {
         image_shown_ = false;
       }
       ShownCursor cursor;
-      if (adapter.mode() == 0)
-        cursor = {adapter.cursor.row, adapter.cursor.col,
-                  adapter.cursor.visible && adapter.cursor.row >= 1 &&
-                      adapter.cursor.row <= Adapter::kRows && adapter.cursor.col >= 1 &&
-                      adapter.cursor.col <= Adapter::kColumns};
-      auto cells = adapter.mode() == 11 ? braille_cells(adapter, blink_visible_)
-                                        : text_cells(adapter, blink_visible_);
+      if (!adapter.in_graphics_mode())
+        cursor = {adapter.cursor.row, adapter.cursor.col, adapter.shows_cursor()};
+      auto cells = adapter.in_graphics_mode() ? braille_cells(adapter, blink_visible_)
+                                              : text_cells(adapter, blink_visible_);
       out += writer_.frame(cells, Adapter::kColumns, cursor);
     }
     if (!out.empty()) session_.write_all(out);

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/cp866.h"
+#include "platform/end_text.h"
 #include "platform/picture.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
@@ -68,20 +68,14 @@ class SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
-bool cursor_shown(const Adapter& adapter) {
-  const Cursor& cursor = adapter.cursor;
-  return adapter.mode() == 0 && cursor.visible && cursor.row >= 1 && cursor.row <= Adapter::kRows &&
-         cursor.col >= 1 && cursor.col <= Adapter::kColumns;
-}
-
 // Whether a cell that the picture shows has the blink bit (in graphics mode only the cells drawn
 // over the graphics screen are shown).
 bool blinking_cell_shown(const Adapter& adapter) {
   const auto page = adapter.page();
   const auto before = adapter.page_at_graphics_entry();
   for (std::size_t i = 0; i < page.size(); ++i) {
-    if (!(page[i] & 0x8000)) continue;
-    if (adapter.mode() != 11 || page[i] != before[i]) return true;
+    if (!cell_blinks(page[i])) continue;
+    if (!adapter.in_graphics_mode() || page[i] != before[i]) return true;
   }
   return false;
 }
@@ -182,22 +176,7 @@ class WindowFrontend final : public Frontend {
     if (!ended || closed_by_user_) return;
     // What the program left on its text page (the credit line) goes to the terminal it was
     // started from, as the PC left it on the screen.
-    std::string lines;
-    const auto page = adapter.page();
-    auto blank = [](std::uint8_t code) { return code == ' ' || code == 0 || code == 0xFF; };
-    int last_row = 0;
-    for (int row = 1; row <= Adapter::kRows; ++row)
-      for (int col = 1; col <= Adapter::kColumns; ++col)
-        if (!blank(static_cast<std::uint8_t>(
-                page[static_cast<std::size_t>((row - 1) * 80 + col - 1)])))
-          last_row = row;
-    for (int row = 1; row <= last_row; ++row) {
-      std::string text;
-      for (int col = 1; col <= Adapter::kColumns; ++col)
-        text += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF);
-      while (!text.empty() && blank(static_cast<std::uint8_t>(text.back()))) text.pop_back();
-      lines += utf8_from_cp866(text) + "\n";
-    }
+    const std::string lines = end_text(adapter);
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     std::fflush(stdout);
   }
@@ -291,13 +270,13 @@ class WindowFrontend final : public Frontend {
                      adapter.cursor.visible, blink_phase(Clock::now() - start_)};
     // A phase that changes nothing in the picture does not count.
     if (!blinking_cell_shown(adapter)) state.phase.characters_visible = true;
-    if (!cursor_shown(adapter)) state.phase.cursor_visible = true;
+    if (!adapter.shows_cursor()) state.phase.cursor_visible = true;
     return state;
   }
 
   std::optional<Clock::time_point> next_blink() const {
     int frames = 0;
-    if (cursor_shown(*adapter_))
+    if (adapter_->shows_cursor())
       frames = kCursorBlinkFrames;  // the characters change with every other change of the cursor
     else if (blinking_cell_shown(*adapter_))
       frames = kCharacterBlinkFrames;

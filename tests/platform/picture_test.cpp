@@ -48,7 +48,7 @@ TEST_F(PictureText, SizesFollowTheCellWidthAndTheMode) {
   Image nine = render_picture(*adapter, {.cell_width = 9});
   EXPECT_EQ(nine.width, 720);
   EXPECT_EQ(nine.height, 400);
-  adapter->set_mode(11);
+  adapter->set_mode(platform::Adapter::kGraphicsMode);
   Image graphics = render_picture(*adapter, {.cell_width = 9});
   EXPECT_EQ(graphics.width, 640);
   EXPECT_EQ(graphics.height, 480);
@@ -121,7 +121,7 @@ using PictureGraphics = Fixture;
 
 TEST_F(PictureGraphics, PixelsUseTheGraphicsPaletteAndChangedCellsAreDrawnOver) {
   adapter->set_cell(cell_index(2, 2), 0x0700 | 'X');  // on the text page before the graph
-  adapter->set_mode(11);
+  adapter->set_mode(platform::Adapter::kGraphicsMode);
   adapter->set_graphics_palette({0x000080, 0xFFFF00});
   adapter->set_pixel(0, 0, 1);
   adapter->set_pixel(639, 479, 1);

@@ -36,24 +36,24 @@ TEST(ScreenBlinks, OnlyWhatIsShownBlinks) {
       {"graphics over a page that blinked before",
        [](Adapter& a) {
          a.set_cell(0, kBlinking);
-         a.set_mode(11);
+         a.set_mode(platform::Adapter::kGraphicsMode);
        },
        false},
       {"graphics with a blinking cell drawn over it",
        [](Adapter& a) {
-         a.set_mode(11);
+         a.set_mode(platform::Adapter::kGraphicsMode);
          a.set_cell(0, kBlinking);
        },
        true},
       {"graphics with a plain cell drawn over it",
        [](Adapter& a) {
-         a.set_mode(11);
+         a.set_mode(platform::Adapter::kGraphicsMode);
          a.set_cell(0, 0x0E41);
        },
        false},
       {"graphics ignore the cursor",
        [](Adapter& a) {
-         a.set_mode(11);
+         a.set_mode(platform::Adapter::kGraphicsMode);
          a.cursor.visible = true;
        },
        false},

@@ -54,7 +54,7 @@ TEST_F(ScreenDump, TextPageGlyphsAttributesAndCursor) {
 }
 
 TEST_F(ScreenDump, GraphicsModeAddsEveryPixel) {
-  adapter->set_mode(11);
+  adapter->set_mode(platform::Adapter::kGraphicsMode);
   adapter->set_pixel(0, 0, 1);
   adapter->set_pixel(639, 479, 1);
   adapter->set_pixel(5, 7, 1);
@@ -92,7 +92,7 @@ TEST_F(ScreenDump, PngHasTheSizeOfTheScreen) {
   const std::string path = test_support::scratch_path("screen.png");
   platform::write_screen_png(path, *adapter);
   EXPECT_EQ(png_size(test_support::read_file(path)), std::make_pair(640, 400));
-  adapter->set_mode(11);
+  adapter->set_mode(platform::Adapter::kGraphicsMode);
   platform::write_screen_png(path, *adapter);
   EXPECT_EQ(png_size(test_support::read_file(path)), std::make_pair(640, 480));
   std::remove(path.c_str());

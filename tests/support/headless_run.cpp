@@ -26,8 +26,7 @@ std::string row_text(const HeadlessRun& run, int row) {
 }
 
 std::uint8_t attr_at(const HeadlessRun& run, int row, int col) {
-  return static_cast<std::uint8_t>(
-      run.adapter->cell((row - 1) * platform::Adapter::kColumns + col - 1) >> 8);
+  return platform::cell_attribute(run.adapter->cell(platform::cell_index(row, col)));
 }
 
 }  // namespace test_support

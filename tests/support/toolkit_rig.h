@@ -17,18 +17,19 @@ namespace test_support {
 
 using Page = std::array<std::uint16_t, platform::Adapter::kPageCells>;
 
-// The cell of a 1-based (row, col) on the text page.
-inline int cell_index(int row, int col) {
-  return (row - 1) * platform::Adapter::kColumns + col - 1;
-}
+using platform::cell_index;
 
 template <typename FrontendType = platform::HeadlessFrontend>
 struct BasicToolkitRig {
   explicit BasicToolkitRig(std::vector<platform::KeyString> keys = {})
       : frontend(std::move(keys)), tk(adapter, frontend) {}
 
-  std::uint8_t char_at(int row, int col) const { return adapter.cell(cell_index(row, col)) & 0xFF; }
-  std::uint8_t attr_at(int row, int col) const { return adapter.cell(cell_index(row, col)) >> 8; }
+  std::uint8_t char_at(int row, int col) const {
+    return platform::cell_code(adapter.cell(cell_index(row, col)));
+  }
+  std::uint8_t attr_at(int row, int col) const {
+    return platform::cell_attribute(adapter.cell(cell_index(row, col)));
+  }
   // The characters of `length` cells from (row, col), as UTF-8.
   std::string text_at(int row, int col, int length) const;
   Page page() const;

@@ -45,7 +45,9 @@ void PrintTo(const Shown& shown, std::ostream* os) {
 Shown Field(const HeadlessRun& run, int row, int first, int last) {
   constexpr std::uint8_t kShade = 176;
   int from = first, to = last;
-  auto code = [&](int col) { return run.adapter->cell(test_support::cell_index(row, col)) & 0xFF; };
+  auto code = [&](int col) {
+    return platform::cell_code(run.adapter->cell(test_support::cell_index(row, col)));
+  };
   while (from <= last && code(from) == kShade) ++from;
   while (to >= from && code(to) == kShade) --to;
   if (from > to) return {0, ""};

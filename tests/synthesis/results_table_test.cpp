@@ -20,7 +20,7 @@ std::string PanelRow(const platform::Adapter& adapter, int row) {
 }
 
 int Attr(const platform::Adapter& adapter, int row, int col) {
-  return adapter.cell((row - 1) * 80 + col - 1) >> 8;
+  return platform::cell_attribute(adapter.cell(platform::cell_index(row, col)));
 }
 
 // An ASCII text followed by blanks up to the width.

@@ -168,7 +168,7 @@ const std::string kGraph = kFirstHarmonicAccepted + " Down Down Enter";
 TEST(Graph, FirstHarmonicThroughTheMenu) {
   const HeadlessRun run = RunProgram(kGraph);
   const platform::Adapter& adapter = *run.adapter;
-  ASSERT_EQ(adapter.mode(), 11);
+  ASSERT_TRUE(adapter.in_graphics_mode());
   for (int x : {130, 490}) {
     EXPECT_NE(adapter.pixel(x, 30), 0) << x;
     EXPECT_NE(adapter.pixel(x, 29), 0) << x;
@@ -189,7 +189,7 @@ TEST(Graph, KeysOnTheGraph) {
   // F10 waits for another key, then ends the program.
   run = RunProgram(kGraph + " F10");
   EXPECT_FALSE(run.ended);
-  EXPECT_EQ(run.adapter->mode(), 11);
+  EXPECT_TRUE(run.adapter->in_graphics_mode());
   run = RunProgram(kGraph + " F10 \"x\"");
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.adapter->mode(), 0);
@@ -199,7 +199,7 @@ TEST(Graph, AboutWindowOverTheGraph) {
   // F5 waits for another key; the about window then stands on the text page over the graph.
   HeadlessRun run = RunProgram(kGraph + " F5 \"x\"");
   const platform::Adapter& adapter = *run.adapter;
-  ASSERT_EQ(adapter.mode(), 11);
+  ASSERT_TRUE(adapter.in_graphics_mode());
   EXPECT_EQ(Text(run, 5, 11, 1), "┌");
   EXPECT_TRUE(RowHas(run, 11, "Версия 1.1"));
   const auto cell = test_support::cell_index(5, 11);

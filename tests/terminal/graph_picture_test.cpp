@@ -18,7 +18,7 @@ namespace {
 using namespace platform::literals;
 
 ShownCell at(const std::vector<ShownCell>& cells, int row, int col) {
-  return cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)];
+  return cells[static_cast<std::size_t>(platform::cell_index(row, col))];
 }
 
 // A graph like the signal graph: axes, dotted grid, ticks, labels, and a curve through a label.
@@ -97,7 +97,7 @@ TEST(BraillePicture, EveryLitPixelLightsItsDot) {
   };
   for (const PixelCase& test : cases) {
     Adapter adapter;
-    adapter.set_mode(11);
+    adapter.set_mode(platform::Adapter::kGraphicsMode);
     adapter.set_pixel(test.x, test.y, 1);
     auto cells = braille_cells(adapter, true);
     EXPECT_EQ(at(cells, test.row, test.col).glyph, test.glyph) << test.x << "," << test.y;
@@ -109,10 +109,12 @@ TEST(BraillePicture, EveryLitPixelLightsItsDot) {
 
 TEST(BraillePicture, TextWrittenOverTheGraphicsScreenShowsAsText) {
   Adapter adapter;
-  adapter.set_cell(5 * 80 + 10, 0x1F00 | 'x');  // on the text page before the graph
-  adapter.set_mode(11);
+  adapter.set_cell(platform::cell_index(6, 11),
+                   platform::make_cell('x', 0x1F));  // on the text page before the graph
+  adapter.set_mode(platform::Adapter::kGraphicsMode);
   adapter.set_pixel(80, 80, 1);
-  adapter.set_cell(10 * 80 + 20, 0x4E00 | 0xDB);  // a window opened over the graph
+  adapter.set_cell(platform::cell_index(11, 21),
+                   platform::make_cell(0xDB, 0x4E));  // a window opened over the graph
   auto cells = braille_cells(adapter, true);
   EXPECT_EQ(at(cells, 11, 21), (ShownCell{U'█', 14, 4}));
   EXPECT_EQ(at(cells, 6, 11).glyph, U' ');

@@ -86,7 +86,7 @@ int index_of(const VTermColor& colour) {
 }
 
 void put(Adapter& adapter, int row, int col, std::uint8_t code, std::uint8_t attribute) {
-  adapter.set_cell((row - 1) * 80 + col - 1, static_cast<std::uint16_t>(attribute << 8 | code));
+  adapter.set_cell(platform::cell_index(row, col), platform::make_cell(code, attribute));
 }
 
 // A page with every foreground colour on row 1 (on black) and every background on row 2.

@@ -50,7 +50,8 @@ std::vector<std::string> picture(const Page& page, int top, int left, int rows, 
       else if (cell == platform::Adapter::kBlankCell)
         line += '.';
       else
-        line += platform::utf8_from_cp866(std::string(1, static_cast<char>(cell & 0xFF)));
+        line +=
+            platform::utf8_from_cp866(std::string(1, static_cast<char>(platform::cell_code(cell))));
     }
     lines.push_back(line);
   }

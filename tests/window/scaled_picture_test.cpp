@@ -101,7 +101,7 @@ TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
   adapter.set_cell(Adapter::kPageCells - 1, 0x4EDB);
   scaled.update(render_picture(adapter, without), 1280, 960);
   EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter, without), 1280, 960));
-  adapter.set_mode(11);
+  adapter.set_mode(platform::Adapter::kGraphicsMode);
   adapter.set_pixel(639, 479, 1);
   EXPECT_EQ(scaled.update(render_picture(adapter), 1280, 960), (PixelRect{0, 0, 1280, 960}));
   EXPECT_EQ(scaled.update(render_picture(adapter), 1920, 1440), (PixelRect{0, 0, 1920, 1440}));

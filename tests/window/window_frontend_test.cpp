@@ -188,8 +188,10 @@ TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
   int line_row = 0, line_col = 0, line_length = 0;
   for (int row = 1; row <= Adapter::kRows && line_length < 10; ++row)
     for (int col = 1, run = 0; col <= Adapter::kColumns; ++col) {
-      run = (menu.page[static_cast<std::size_t>((row - 1) * 80 + col - 1)] & 0xFF) == 0xCD ? run + 1
-                                                                                           : 0;
+      run = platform::cell_code(
+                menu.page[static_cast<std::size_t>(platform::cell_index(row, col))]) == 0xCD
+                ? run + 1
+                : 0;
       if (run > line_length)
         std::tie(line_row, line_col, line_length) = std::tuple(row, col - run + 1, run);
     }
@@ -199,8 +201,9 @@ TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
   while (scan_line < 16 && line_glyph[static_cast<std::size_t>(scan_line)] != 0xFF) ++scan_line;
   ASSERT_LT(scan_line, 16);
   const std::uint16_t cell =
-      menu.page[static_cast<std::size_t>((line_row - 1) * 80 + line_col - 1)];
-  const std::uint32_t foreground = kVgaPalette[(cell >> 8) & 0x0F];
+      menu.page[static_cast<std::size_t>(platform::cell_index(line_row, line_col))];
+  const std::uint32_t foreground = kVgaPalette[static_cast<std::size_t>(
+      platform::foreground_of(platform::cell_attribute(cell)))];
   const int y = 16 * (line_row - 1) + scan_line;
   for (int x = 9 * (line_col - 1); x < 9 * (line_col - 1 + line_length); ++x)
     ASSERT_EQ(menu.screen.at(x, y), foreground) << "gap at x = " << x;
