@@ -10,7 +10,9 @@
 #include "platform/frontend.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/key.h"
+#include "programs/signal_synthesis.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/toolkit_rig.h"
 #include "toolkit/console.h"
 
 namespace {
@@ -22,6 +24,8 @@ const KeyString kF5 = platform::function_key(5);
 const KeyString kF10 = platform::function_key(10);
 const KeyString kEsc = platform::ordinary_key(platform::code::kEsc);
 const KeyString kUp = platform::extended_key(platform::scan::kUp);
+const KeyString kDown = platform::extended_key(platform::scan::kDown);
+const KeyString kEnter = platform::ordinary_key(platform::code::kEnter);
 KeyString Key(char ch) {
   return platform::ordinary_key(static_cast<std::uint8_t>(ch));
 }
@@ -262,10 +266,10 @@ TEST_F(KeyEventsTest, StepServicesEventsWithoutWaiting) {
   EXPECT_EQ(frontend->presents(), 0u);
 }
 
-TEST(KeyBuffer, HoldsFifteenKeysAndDropsFurtherPresses) {
+TEST(KeyBuffer, KeysBeyondFifteenWaitInTheFrontEndAndAreReadInOrder) {
   std::vector<KeyString> keys;
   for (char ch = 'a'; ch < 'a' + 20; ++ch) keys.push_back(Key(ch));
-  keys.insert(keys.begin() + 17, kF5);  // a bound key is still taken when the buffer is full
+  keys.insert(keys.begin() + 17, kF5);  // a bound key behind a full buffer
   platform::Adapter adapter;
   TypeaheadFrontend frontend(keys);
   toolkit::Console console(adapter, frontend);
@@ -275,9 +279,26 @@ TEST(KeyBuffer, HoldsFifteenKeysAndDropsFurtherPresses) {
   std::string read;
   for (int i = 0; i < 15; ++i) read += console.ReadKey();
   EXPECT_EQ(read, "abcdefghijklmno");
+  for (int i = 0; i < 5; ++i) read += console.ReadKey();
+  EXPECT_EQ(read, "abcdefghijklmnopqrst");
   EXPECT_EQ(about, 1);
   EXPECT_EQ(console.ReadKey(), "");
   EXPECT_THROW(console.ReadKey(), platform::KeysExhausted);
+}
+
+// A paste arrives all at once, far faster than the program reads it.
+TEST(KeyBuffer, APasteIntoTheCalculatorLosesNoKey) {
+  std::vector<KeyString> keys(3, kDown);
+  keys.push_back(kEnter);
+  for (int i = 0; i < 2500; ++i) {
+    keys.push_back(Key('1'));
+    keys.push_back(Key('+'));
+  }
+  keys.push_back(kEnter);
+  platform::Adapter adapter;
+  TypeaheadFrontend frontend(keys);
+  EXPECT_THROW(programs::run_signal_synthesis(adapter, frontend), platform::KeysExhausted);
+  EXPECT_EQ(test_support::text_of_cells(adapter, 8, 20, 8), "░░5000░░");
 }
 
 TEST(KeyBuffer, PacingIsSkippedWhileKeysAreWaiting) {

@@ -245,12 +245,12 @@ void Console::Accept(const platform::KeyString& key) {
       return;
     }
   }
-  if (key.empty()) return;
-  if (key_buffer_.size() < kKeyBufferSize) key_buffer_.push_back(key);  // a full buffer drops it
+  if (!key.empty()) key_buffer_.push_back(key);
 }
 
 void Console::TakeArrivedKeys() {
-  for (int taken = 0; taken < kIntakeLimit; ++taken) {
+  // Keys that do not fit stay queued in the front end until the program has read some.
+  for (int taken = 0; taken < kIntakeLimit && key_buffer_.size() < kKeyBufferSize; ++taken) {
     std::optional<platform::KeyString> key = frontend_.next_key(platform::Clock::now());
     if (!key) return;
     Accept(*key);

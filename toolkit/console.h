@@ -80,7 +80,9 @@ class Console {
     bool held = false;
     bool pending = false;
   };
-  static constexpr std::size_t kKeyBufferSize = 15;  // key strings, as in the PC's buffer
+  // Key strings, as in the PC's buffer. The front end keeps the keys that arrive meanwhile, so a
+  // full buffer only delays them.
+  static constexpr std::size_t kKeyBufferSize = 15;
 
   int Attribute() const;
   std::uint8_t DrawingColour() const;
@@ -89,7 +91,7 @@ class Console {
   void Plot(long long x, long long y);
   void Line(long long x1, long long y1, long long x2, long long y2);
 
-  // Hands one key press to the event mechanism or the keyboard buffer.
+  // Hands one key press to the event mechanism or the keyboard buffer (which has room for it).
   void Accept(const platform::KeyString& key);
   // Takes in every press that has already arrived.
   void TakeArrivedKeys();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 
 #include "platform/cp866.h"
 #include "platform/end_text.h"
+#include "platform/key_queue.h"
 #include "platform/picture.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/graphics_protocol.h"
@@ -74,11 +74,8 @@ class TerminalFrontend : public Frontend {
   std::optional<KeyString> next_key(Deadline deadline) override {
     for (;;) {
       decode_input();
-      if (!keys_.empty() && !too_small_) {
-        KeyString key = std::move(keys_.front());
-        keys_.pop_front();
-        return key;
-      }
+      if (!too_small_)
+        if (std::optional<KeyString> key = keys_.pop()) return key;
       if (deadline && Clock::now() >= *deadline) {
         // Past the deadline, still take what has already arrived.
         if (!session_.input_waiting()) return std::nullopt;
@@ -161,7 +158,7 @@ class TerminalFrontend : public Frontend {
       }
       esc_deadline_.reset();
       input_.erase(0, decoded.used);
-      if (decoded.status == DecodedKey::Status::kKey) keys_.push_back(std::move(decoded.key));
+      if (decoded.status == DecodedKey::Status::kKey) keys_.push(std::move(decoded.key));
     }
     esc_deadline_.reset();
   }
@@ -269,7 +266,7 @@ class TerminalFrontend : public Frontend {
 
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for redraws while waiting
   std::string input_;                 // bytes received and not yet decoded
-  std::deque<KeyString> keys_;
+  KeyQueue keys_;
   std::optional<Clock::time_point> esc_deadline_;
   Clock::duration pace_debt_{};
 

@@ -106,7 +106,7 @@ bool WebFrontend::key_down(int modifiers) {
   const std::optional<KeyString> key = key_from_browser(browser_key_event(
       std::string_view(key_text_.data()), std::string_view(code_text_.data()), modifiers));
   if (!key) return false;
-  for (KeyString& pressed : pairs_.press(*key, Clock::now())) keys_.push_back(std::move(pressed));
+  for (KeyString& pressed : pairs_.press(*key, Clock::now())) keys_.push(std::move(pressed));
   return true;
 }
 
@@ -148,18 +148,14 @@ void WebFrontend::present(const Adapter& adapter) {
 }
 
 void WebFrontend::take_expired_escape(Clock::time_point now) {
-  if (std::optional<KeyString> esc = pairs_.expire(now)) keys_.push_back(*esc);
+  if (std::optional<KeyString> esc = pairs_.expire(now)) keys_.push(*esc);
 }
 
 std::optional<KeyString> WebFrontend::next_key(Deadline deadline) {
   for (;;) {
     const Clock::time_point now = Clock::now();
     take_expired_escape(now);
-    if (!keys_.empty()) {
-      KeyString key = std::move(keys_.front());
-      keys_.pop_front();
-      return key;
-    }
+    if (std::optional<KeyString> key = keys_.pop()) return key;
     if (deadline && now >= *deadline) return std::nullopt;
     if (adapter_) show(*adapter_, phase_at(now));
     std::optional<Clock::time_point> wake = deadline;

@@ -11,11 +11,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "platform/frontend.h"
+#include "platform/key_queue.h"
 #include "platform/web/browser_keys.h"
 #include "platform/window/vga_blink.h"
 
@@ -56,7 +56,7 @@ class WebFrontend : public Frontend {
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink
   std::optional<Shown> shown_;
   std::vector<std::uint8_t> rgba_;
-  std::deque<KeyString> keys_;
+  KeyQueue keys_;
   EscapeDigitPairs pairs_;
   Clock::duration pace_debt_{};
   std::array<char, 64> key_text_{};

@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <stdexcept>
 #include <string>
 
 #include "platform/end_text.h"
+#include "platform/key_queue.h"
 #include "platform/picture.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
@@ -34,7 +34,6 @@ using namespace std::chrono_literals;
 constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
 constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / kVgaFramesPerSecond);
 constexpr auto kShortestPause = 1ms;
-constexpr std::size_t kKeyQueueLimit = 64;  // keys beyond it, typed ahead of a busy program, drop
 constexpr int kTextCellWidth = 9;
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
 
@@ -134,11 +133,7 @@ class WindowFrontend final : public Frontend {
         closed_by_user_ = true;
         throw ProgramEnded{};
       }
-      if (!keys_.empty()) {
-        KeyString key = std::move(keys_.front());
-        keys_.pop_front();
-        return key;
-      }
+      if (std::optional<KeyString> key = keys_.pop()) return key;
       if (deadline && Clock::now() >= *deadline) return std::nullopt;
       if (adapter_) show(*adapter_);  // a blink, or a window that needs drawing again
       Deadline wake = deadline;
@@ -260,9 +255,7 @@ class WindowFrontend final : public Frontend {
     }
   }
 
-  void push(KeyString key) {
-    if (keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
-  }
+  void push(KeyString key) { keys_.push(std::move(key)); }
 
   ShownState state_of(const Adapter& adapter) const {
     ShownState state{adapter.generation(),   adapter.mode(),
@@ -363,7 +356,7 @@ class WindowFrontend final : public Frontend {
   int texture_width_ = 0, texture_height_ = 0;
 
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink while waiting
-  std::deque<KeyString> keys_;
+  KeyQueue keys_;
   bool text_suppressed_ = false;
   bool closed_ = false;          // the window was closed
   bool closed_by_user_ = false;  // ... and the program ended for it

@@ -52,6 +52,11 @@ void TmuxSession::send(const std::string& keys) {
   tmux("send-keys -t run " + keys);
 }
 
+void TmuxSession::paste(const std::string& text) {
+  tmux("set-buffer -b paste -- " + shell_quoted(text));
+  tmux("paste-buffer -d -b paste -t run");
+}
+
 std::string TmuxSession::format(const std::string& what) {
   std::string out = tmux("display-message -p -t run " + shell_quoted(what));
   return out.substr(0, out.find('\n'));

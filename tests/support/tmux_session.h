@@ -20,6 +20,9 @@ class TmuxSession {
 
   // tmux send-keys arguments, e.g. "Enter" or "F10" or "-l 12".
   void send(const std::string& keys);
+  // Pastes `text` into the pane at once, as a terminal pastes the clipboard (line feeds become
+  // carriage returns, as Enter sends).
+  void paste(const std::string& text);
   // A tmux format of the pane, e.g. "#{alternate_on}" or "#{cursor_flag}".
   std::string format(const std::string& what);
   void resize(int columns, int rows);

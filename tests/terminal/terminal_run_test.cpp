@@ -77,4 +77,35 @@ TEST(TerminalRun, CtrlCGivesTheTerminalBack) {
   EXPECT_EQ(session.format("#{cursor_flag}"), "1");
 }
 
+// A paste reaches the program far faster than it reads; not one key of it may be lost.
+TEST(TerminalRun, APasteIntoTheCalculatorLosesNoKey) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(SIGNAL_SYNTHESIS_BINARY, "--frontend=terminal");
+  ASSERT_TRUE(session.wait_for("Что делать ?")) << session.screen();
+  session.send("Down Down Down Enter");
+  ASSERT_TRUE(session.wait_for("Комплексный  калькулятор")) << session.screen();
+  std::string sum;
+  for (int i = 0; i < 2500; ++i) sum += "1+";
+  session.paste(sum);
+  session.send("Enter");
+  EXPECT_TRUE(session.wait_for("░░5000░░")) << session.screen();
+}
+
+TEST(TerminalRun, TwentyOneValuesPastedFillTheSpectrumInput) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(SIGNAL_SYNTHESIS_BINARY, "--frontend=terminal");
+  ASSERT_TRUE(session.wait_for("Что делать ?")) << session.screen();
+  session.send("Enter");
+  ASSERT_TRUE(session.wait_for("Амплитуды и начальные фазы гармоник")) << session.screen();
+  std::string values;
+  for (int value = 101; value <= 121; ++value) values += std::to_string(value) + "\n";
+  session.paste(values);
+  ASSERT_TRUE(session.wait_for("Принять это")) << session.screen();
+  const std::string screen = session.screen();
+  for (int value = 101; value <= 121; ++value)
+    EXPECT_NE(screen.find(" " + std::to_string(value) + " "), std::string::npos)
+        << value << " is missing:\n"
+        << screen;
+}
+
 }  // namespace
