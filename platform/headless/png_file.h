@@ -9,7 +9,11 @@
 
 namespace platform {
 
-// Writes `image` as an 8-bit RGB PNG; throws std::runtime_error when it cannot.
+// `image` as the bytes of an 8-bit RGB PNG file; throws std::runtime_error when it cannot.
+std::string png_bytes(const Image& image);
+
+// Writes `image` as an 8-bit RGB PNG file, whole or not at all; throws FileWriteError when it
+// cannot.
 void write_png(const std::string& path, const Image& image);
 
 // Writes the picture of the adapter's screen, its text cells `cell_width` (8 or 9) pixels wide.

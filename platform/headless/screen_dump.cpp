@@ -1,11 +1,7 @@
 #include "platform/headless/screen_dump.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <stdexcept>
-
 #include "platform/cp866.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -80,10 +76,7 @@ std::string screen_dump_json(const Adapter& adapter, bool ended) {
 }
 
 void write_screen_dump(const std::string& path, const Adapter& adapter, bool ended) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << screen_dump_json(adapter, ended);
-  file.close();
-  if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  write_whole_file(path, screen_dump_json(adapter, ended));
 }
 
 }  // namespace platform

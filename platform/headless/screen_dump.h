@@ -18,7 +18,7 @@ std::string row_text(const Adapter& adapter, int row);
 
 std::string screen_dump_json(const Adapter& adapter, bool ended);
 
-// Writes the dump to `path`; throws std::runtime_error when the file cannot be written.
+// Writes the dump to `path`, whole or not at all; throws FileWriteError when it cannot.
 void write_screen_dump(const std::string& path, const Adapter& adapter, bool ended);
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/headless/png_file.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -29,12 +29,10 @@ std::string save_screenshot(const std::string& directory, std::string_view progr
   std::tm local{};
   if (!localtime_r(&now, &local)) throw std::runtime_error("cannot read the local time");
   const std::filesystem::path dir = directory.empty() ? "." : directory;
+  const std::string bytes = png_bytes(image);
   for (int number = 1; number <= kMaxNumber; ++number) {
     const std::filesystem::path path = dir / screenshot_name(program, local, number);
-    std::error_code error;  // a directory that cannot be read is reported by the writing
-    if (std::filesystem::exists(path, error)) continue;
-    write_png(path.string(), image);
-    return path.string();
+    if (write_new_whole_file(path, bytes)) return path.string();
   }
   throw std::runtime_error("cannot save a screenshot in " + dir.string() +
                            ": too many pictures in one second");

@@ -14,8 +14,8 @@ namespace platform {
 // The file name of the `number`th picture (1 for the first) taken at local time `time`.
 std::string screenshot_name(std::string_view program, const std::tm& time, int number);
 
-// Writes `image` into `directory` under the first free name for `now`; returns its path. Throws
-// std::runtime_error when it cannot.
+// Writes `image` into `directory` under the first free name for `now`, whole or not at all;
+// returns its path. Throws std::runtime_error when it cannot.
 std::string save_screenshot(const std::string& directory, std::string_view program,
                             const Image& image, std::time_t now);
 

@@ -1,6 +1,7 @@
 // The command line of the programs, through the real binaries.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,21 @@ TEST(Launcher, UnwritablePictureFailsTheRun) {
                         {"--frontend=headless", "--dump=/nonexistent/dir/screen.json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(contains(run.err, "/nonexistent/dir/screen.json"));
+}
+
+// A file-size limit stops the writing half-way: the run fails, naming the file, and the old
+// dump or picture is still there, whole.
+TEST(Launcher, PictureThatCannotBeWrittenWholeLeavesTheOldOne) {
+  for (const char* option : {"--dump=", "--png="}) {
+    const std::string file = test_support::scratch_path("old_screen");
+    { std::ofstream(file) << "old"; }
+    auto run = run_binary("/usr/bin/prlimit", {"--fsize=1000", SIGNAL_SYNTHESIS_BINARY,
+                                               "--frontend=headless", "--keys=F10", option + file});
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_TRUE(contains(run.err, "cannot write " + file + ": File too large")) << run.err;
+    EXPECT_EQ(test_support::read_file(file), "old");
+    std::remove(file.c_str());
+  }
 }
 
 // Records how the front end was closed.
