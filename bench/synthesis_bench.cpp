@@ -3,6 +3,7 @@
 
 #include "platform/adapter.h"
 #include "platform/frontend.h"
+#include "programs/program_texts.h"
 #include "synthesis/graph_drawing.h"
 #include "synthesis/scale_tables.h"
 #include "synthesis/synthesis_state.h"
@@ -47,7 +48,7 @@ void BM_DrawGraph(benchmark::State& bench) {
   SilentFrontend frontend;
   toolkit::Console console(adapter, frontend);
   for (auto _ : bench) {
-    synthesis::DrawGraph(console, state);
+    synthesis::DrawGraph(console, state, programs::kRussianTexts.signal_synthesis.screens);
     benchmark::DoNotOptimize(adapter.pixel(130, 30));
   }
 }

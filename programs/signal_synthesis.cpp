@@ -1,6 +1,6 @@
 #include "programs/signal_synthesis.h"
 
-#include "programs/signal_synthesis_table.h"
+#include "programs/program_texts.h"
 #include "shell/shell.h"
 #include "synthesis/calculator.h"
 #include "synthesis/scale_tables.h"
@@ -16,14 +16,25 @@ const platform::ProgramInfo kSignalSynthesisInfo{
     "signal_synthesis", "synthesis of a periodic signal from its harmonic spectrum"};
 
 void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& frontend) {
-  run_signal_synthesis_watched(adapter, frontend, {});
+  run_signal_synthesis_watched_in(platform::Language::kRussian, adapter, frontend, {});
+}
+
+void run_signal_synthesis_in(platform::Language language, platform::Adapter& adapter,
+                             platform::Frontend& frontend) {
+  run_signal_synthesis_watched_in(language, adapter, frontend, {});
 }
 
 void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
                                   const ToolkitWatcher& watch) {
+  run_signal_synthesis_watched_in(platform::Language::kRussian, adapter, frontend, watch);
+}
+
+void run_signal_synthesis_watched_in(platform::Language language, platform::Adapter& adapter,
+                                     platform::Frontend& frontend, const ToolkitWatcher& watch) {
+  const SignalSynthesisTexts& texts = TextsIn(language).signal_synthesis;
   toolkit::Toolkit tk(adapter, frontend);
   if (watch) watch(tk);
-  shell::Shell shell(tk, kSignalSynthesisTable);
+  shell::Shell shell(tk, texts.shell);
   synthesis::SynthesisState state;
   synthesis::CalculatorState calculator;
   synthesis::FillScaleTables(state);
@@ -31,14 +42,15 @@ void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend
 
   // The task of each menu item.
   shell::Shell::Dispatch dispatch;
-  dispatch[1] = [&] { synthesis::INPUTSPECTRUM(shell, state); };
-  dispatch[2] = [&] { synthesis::SHOWTABLE(shell, state); };
-  dispatch[3] = [&] { synthesis::SHOWGRAPH(shell, state); };
+  dispatch[1] = [&] { synthesis::INPUTSPECTRUM(shell, state, texts.screens); };
+  dispatch[2] = [&] { synthesis::SHOWTABLE(shell, state, texts.screens); };
+  dispatch[3] = [&] { synthesis::SHOWGRAPH(shell, state, texts.screens); };
   dispatch[4] = [&] {
     calculator.CalcLeave = 0;
     synthesis::CALCULATOR(
         tk, calculator,
-        {[&] { shell.HELPCALC(); }, [&] { shell.HELPMAIN(); }, [&] { shell.EXITPROGRAM(); }});
+        {[&] { shell.HELPCALC(); }, [&] { shell.HELPMAIN(); }, [&] { shell.EXITPROGRAM(); }},
+        texts.screens.calculator);
   };
   dispatch[5] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);

@@ -1,10 +1,10 @@
-// The texts and values of the shell in signal_synthesis.
+// The shell's table of signal_synthesis in Russian, the course's own language.
 #pragma once
 
-#include "shell/program_table.h"
+#include "programs/program_texts.h"
 
 namespace programs {
 
-extern const shell::ProgramTable kSignalSynthesisTable;
+inline const shell::ProgramTable& kSignalSynthesisTable = kRussianTexts.signal_synthesis.shell;
 
 }  // namespace programs

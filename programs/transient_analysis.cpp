@@ -1,6 +1,6 @@
 #include "programs/transient_analysis.h"
 
-#include "programs/transient_analysis_table.h"
+#include "programs/program_texts.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
 #include "transient/input_data.h"
@@ -13,14 +13,25 @@ const platform::ProgramInfo kTransientAnalysisInfo{
     "transient_analysis", "transients of a DC circuit from its two state equations"};
 
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
-  run_transient_analysis_watched(adapter, frontend, {});
+  run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, {});
+}
+
+void run_transient_analysis_in(platform::Language language, platform::Adapter& adapter,
+                               platform::Frontend& frontend) {
+  run_transient_analysis_watched_in(language, adapter, frontend, {});
 }
 
 void run_transient_analysis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
                                     const ToolkitWatcher& watch) {
+  run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, watch);
+}
+
+void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
+                                       platform::Frontend& frontend, const ToolkitWatcher& watch) {
+  const TransientAnalysisTexts& texts = TextsIn(language).transient_analysis;
   toolkit::Toolkit tk(adapter, frontend);
   if (watch) watch(tk);
-  shell::Shell shell(tk, kTransientAnalysisTable);
+  shell::Shell shell(tk, texts.shell);
   transient::TransientState state;
   state.EqCount = 2;
   state.PointCount = 0;
@@ -29,8 +40,8 @@ void run_transient_analysis_watched(platform::Adapter& adapter, platform::Fronte
 
   // The task of each menu item.
   shell::Shell::Dispatch dispatch;
-  dispatch[1] = [&] { transient::INPUTDATA(state, shell); };
-  dispatch[2] = [&] { transient::SHOWRESULTS(state, shell); };
+  dispatch[1] = [&] { transient::INPUTDATA(state, shell, texts.screens); };
+  dispatch[2] = [&] { transient::SHOWRESULTS(state, shell, texts.screens); };
   dispatch[3] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);
 }

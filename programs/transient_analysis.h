@@ -5,6 +5,7 @@
 
 #include "platform/adapter.h"
 #include "platform/frontend.h"
+#include "platform/language.h"
 #include "platform/launcher.h"
 #include "toolkit/toolkit.h"
 
@@ -17,9 +18,14 @@ extern const platform::ProgramInfo kTransientAnalysisInfo;
 // Runs the program on the given adapter and front end until it ends (platform::ProgramEnded) or
 // the front end has no more keys (platform::KeysExhausted).
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend);
+// The same run in the given language.
+void run_transient_analysis_in(platform::Language language, platform::Adapter& adapter,
+                               platform::Frontend& frontend);
 // The same run, first handing the program's toolkit to `watch`, so that a test or a fuzzer can look
 // at the window stack and the menu whenever the program waits for a key.
 void run_transient_analysis_watched(platform::Adapter& adapter, platform::Frontend& frontend,
                                     const ToolkitWatcher& watch);
+void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
+                                       platform::Frontend& frontend, const ToolkitWatcher& watch);
 
 }  // namespace programs

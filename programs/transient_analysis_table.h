@@ -1,10 +1,10 @@
-// The texts and values of the shell in transient_analysis.
+// The shell's table of transient_analysis in Russian, the course's own language.
 #pragma once
 
-#include "shell/program_table.h"
+#include "programs/program_texts.h"
 
 namespace programs {
 
-extern const shell::ProgramTable kTransientAnalysisTable;
+inline const shell::ProgramTable& kTransientAnalysisTable = kRussianTexts.transient_analysis.shell;
 
 }  // namespace programs

@@ -1,10 +1,7 @@
 // The title and status bars of every screen, and the "not all data" box.
-#include "platform/cp866.h"
 #include "shell/shell.h"
 
 namespace shell {
-
-using namespace platform::literals;
 
 void Shell::SHOWMODE(float mode) {
   toolkit::Console& console = tk_.console;
@@ -15,11 +12,11 @@ void Shell::SHOWMODE(float mode) {
   console.Locate(1, 1, 0);
   // Background 8 is taken as its low three bits: black.
   console.SetColors(2, 8);
-  console.WriteText("  F1-ПОМОЩЬ  "_cp);
+  console.WriteText(table_.texts.help_key);
   console.SetColors(0, 7);
   console.WriteText(table_.title);
   console.SetColors(2, 8);
-  console.WriteText("  F10-ВЫХОД  "_cp);
+  console.WriteText(table_.texts.exit_key);
   console.Locate(25, 1);
   console.SetColors(0, 6);
   for (const StatusText& status : table_.status_texts) {
@@ -36,9 +33,9 @@ void Shell::NODATABOX() {
   SHOWMODE(100);
   tk_.console.NewLine();
   toolkit::WindowStack& windows = tk_.windows;
-  windows.MAKEWINDOW(11, 24, 5, 28, toolkit::COLORATTR(14, 4), 2, 2, 1);
-  windows.TITLEWINDOW(6, " < Esc > "_cp);
-  windows.WPRINTC(2, "Не все данные введены!"_cp);
+  windows.MAKEWINDOW(11, 24, 5, kNoDataWidth, toolkit::COLORATTR(14, 4), 2, 2, 1);
+  windows.TITLEWINDOW(6, table_.texts.close_title);
+  windows.WPRINTC(2, table_.texts.no_data);
   tk_.console.WaitKeys(1);
   windows.REMOVEWINDOW();
 }

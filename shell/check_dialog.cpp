@@ -1,23 +1,20 @@
 // The data check dialog shown over an input screen once its values are typed.
 #include <cmath>
 
-#include "platform/cp866.h"
 #include "shell/shell.h"
 
 namespace shell {
 
-using namespace platform::literals;
-
 void Shell::SetCheckMenu() {
   toolkit::MenuGlobals& menu = tk_.menu.globals;
-  menu.MenuItem[1] = "Принять это"_cp;
-  menu.MenuItem[2] = "Изменить"_cp;
-  menu.MenuItem[3] = " Повторить ввод"_cp;
-  menu.MenuCount = 3;
-  menu.MenuTitle = "═╡ Проверка ╞"_cp;
+  const ShellTexts& texts = table_.texts;
+  for (std::size_t i = 0; i < texts.check_items.size(); ++i)
+    menu.MenuItem[i + 1] = texts.check_items[i];
+  menu.MenuCount = static_cast<int>(texts.check_items.size());
+  menu.MenuTitle = texts.check_title;
   menu.MenuRow = 19;
   menu.MenuCol = 44;
-  menu.MenuWidth = 26;
+  menu.MenuWidth = kCheckMenuWidth;
   menu.MenuAttr = toolkit::COLORATTR(14, 5);
   menu.MenuHiAttr = toolkit::COLORATTR(0, 7);
   menu.MenuFrame = 2;
@@ -43,7 +40,7 @@ void Shell::CHECKDIALOG(const InputScreen& input, int& Accepted) {
         for (;;) {
           windows.MAKEWINDOW(19, 44, 5, check.number_window_width, toolkit::COLORATTR(14, 5), 2, 2,
                              1);
-          windows.WPRINTC(1, "Введите номер"_cp);
+          windows.WPRINTC(1, table_.texts.number_prompt);
           windows.WPRINTC(2, check.second_prompt);
           NUMFIELD(3, check.number_column, ItemNumber, 1);
           windows.REMOVEWINDOW();

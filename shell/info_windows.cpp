@@ -1,10 +1,7 @@
 // The help and about windows, each a function-key handler.
-#include "platform/cp866.h"
 #include "shell/shell.h"
 
 namespace shell {
-
-using namespace platform::literals;
 
 namespace {
 constexpr int kHelpKey = 1;
@@ -20,10 +17,10 @@ void Shell::ShowInfoWindow(const InfoWindow& window, int key, bool help) {
                      1);
   if (!window.title.empty()) windows.TITLEWINDOW(2, window.title);
   if (help) {
-    windows.TITLEWINDOW(4, "═╡  F5 - о программе ╞"_cp);
-    windows.TITLEWINDOW(6, " <Esc> "_cp);
+    windows.TITLEWINDOW(4, table_.texts.about_key_title);
+    windows.TITLEWINDOW(6, table_.texts.help_close_title);
   } else {
-    windows.TITLEWINDOW(6, " < Esc > "_cp);
+    windows.TITLEWINDOW(6, table_.texts.close_title);
   }
   for (const WindowLine& line : window.lines) {
     if (line.col == kCentred)

@@ -1,20 +1,17 @@
 // The main loop of both programs and the exit routine.
-#include "platform/cp866.h"
 #include "shell/shell.h"
 
 namespace shell {
-
-using namespace platform::literals;
 
 void Shell::SetMainMenu() {
   toolkit::MenuGlobals& menu = tk_.menu.globals;
   const auto count = table_.menu_items.size() < 10 ? table_.menu_items.size() : 10;
   for (std::size_t i = 0; i < count; ++i) menu.MenuItem[i + 1] = table_.menu_items[i];
   menu.MenuCount = static_cast<int>(count);
-  menu.MenuTitle = "═╡  Что делать ?  ╞"_cp;
+  menu.MenuTitle = table_.texts.main_menu_title;
   menu.MenuRow = 10;
   menu.MenuCol = 20;
-  menu.MenuWidth = 42;
+  menu.MenuWidth = kMainMenuWidth;
   menu.MenuAttr = toolkit::COLORATTR(15, 5);
   menu.MenuHiAttr = toolkit::COLORATTR(0, 7);
   menu.MenuFrame = 2;

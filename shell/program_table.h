@@ -1,6 +1,7 @@
-// What differs between the two programs in the shell: menu items, title and status texts, the
-// constants of the numeric field, the parameters of the check dialog, the help and about windows
-// and the credit line. Each program hands the shell one table; all texts are CP866 (the _cp
+// What differs between the two programs and between the languages in the shell: menu items, title
+// and status texts, the constants of the numeric field, the parameters of the check dialog, the
+// help and about windows, the credit line and the texts every screen of the shell writes. Each
+// program hands the shell one table in the language of the run; all texts are CP866 (the _cp
 // literals of platform/cp866.h) and live as long as the program.
 #pragma once
 
@@ -59,9 +60,23 @@ struct CheckDialogParameters {
   float last_item = 0;
 };
 
+// The texts the shell writes alike in both programs.
+struct ShellTexts {
+  std::string_view help_key;  // row 1 left of the title
+  std::string_view exit_key;  // row 1 right of the title
+  std::string_view main_menu_title;
+  std::array<std::string_view, 3> check_items;  // accept, change, start again
+  std::string_view check_title;
+  std::string_view number_prompt;     // first line of the check dialog's number window
+  std::string_view no_data;           // the "not all data" box
+  std::string_view close_title;       // bottom frame of the about window and the "not all data" box
+  std::string_view help_close_title;  // bottom frame of a help window
+  std::string_view about_key_title;   // right of a help window's top frame: F5 opens the about box
+};
+
 struct ProgramTable {
   std::span<const std::string_view> menu_items;  // MenuItem 1..MenuCount
-  std::string_view title;                        // 54 characters, row 1 from column 14
+  std::string_view title;                        // row 1 between the two key texts
   std::span<const StatusText> status_texts;      // a mode without one leaves row 25 blank
   FieldConstants field;
   CheckDialogParameters check;
@@ -71,7 +86,15 @@ struct ProgramTable {
   InfoWindow help_results;
   InfoWindow help_calc;          // rows 0 where the program has no calculator
   std::string_view credit_line;  // written by the exit routine after an empty line
+  ShellTexts texts;
 };
+
+// The windows of the shell whose texts the table fills: main menu, check dialog, "not all data"
+// box.
+inline constexpr int kMainMenuWidth = 42;
+inline constexpr int kCheckMenuWidth = 26;
+inline constexpr int kNoDataWidth = 28;
+inline constexpr int kScreenColumns = 80;
 
 // Checks of a program's constant texts, for static_assert.
 template <std::size_t N>
@@ -81,13 +104,53 @@ constexpr bool AllOfLength(const std::array<StatusText, N>& texts, std::size_t l
   return true;
 }
 // Every line stays inside the frame of a window `cols` wide.
-template <std::size_t N>
-constexpr bool FitsWindow(const std::array<WindowLine, N>& lines, int cols) {
+constexpr bool FitsWindow(std::span<const WindowLine> lines, int cols) {
   for (const WindowLine& line : lines) {
     const int start = line.col == kCentred ? 1 : line.col;
     if (line.row < 1 || start + static_cast<int>(line.text.size()) > cols - 1) return false;
   }
   return true;
+}
+// A text centred in a window or its frame `cols` wide leaves the corners (and the frame) alone.
+constexpr bool FitsBetweenFrames(std::string_view text, int cols) {
+  return static_cast<int>(text.size()) <= cols - 2;
+}
+// A help or about window: lines inside the frame, above the bottom line, the title in the top line;
+// a help window's bottom line holds the F5 text from its left end and the closing key at its right.
+constexpr bool FitsWindow(const InfoWindow& window, const ShellTexts& texts, bool help) {
+  if (window.rows == 0) return window.lines.empty();
+  for (const WindowLine& line : window.lines)
+    if (line.row > window.rows - 2) return false;
+  const int bottom_texts =
+      help ? static_cast<int>(texts.about_key_title.size() + texts.help_close_title.size()) + 4
+           : static_cast<int>(texts.close_title.size()) + 2;
+  return FitsWindow(window.lines, window.cols) && FitsBetweenFrames(window.title, window.cols) &&
+         bottom_texts <= window.cols;
+}
+// Every text of the table fits the place the shell writes it to.
+constexpr bool FitsScreens(const ProgramTable& table) {
+  const ShellTexts& texts = table.texts;
+  for (const StatusText& status : table.status_texts)
+    if (status.text.size() != kScreenColumns) return false;
+  if (texts.help_key.size() + table.title.size() + texts.exit_key.size() != kScreenColumns)
+    return false;
+  for (std::string_view item : table.menu_items)
+    if (!FitsBetweenFrames(item, kMainMenuWidth)) return false;
+  for (std::string_view item : texts.check_items)
+    if (!FitsBetweenFrames(item, kCheckMenuWidth)) return false;
+  const int number_window = table.check.number_window_width;
+  const int message_end_20 = 20 + static_cast<int>(table.field.limit_message.size()) - 1;
+  const int message_end_15 = 15 + static_cast<int>(table.field.sign_message.size()) - 1;
+  return FitsBetweenFrames(texts.main_menu_title, kMainMenuWidth) &&
+         FitsBetweenFrames(texts.check_title, kCheckMenuWidth) &&
+         FitsBetweenFrames(texts.number_prompt, number_window) &&
+         FitsBetweenFrames(table.check.second_prompt, number_window) &&
+         FitsBetweenFrames(texts.no_data, kNoDataWidth) &&
+         FitsBetweenFrames(texts.close_title, kNoDataWidth) && message_end_20 <= kScreenColumns &&
+         message_end_15 <= kScreenColumns && table.credit_line.size() <= kScreenColumns &&
+         FitsWindow(table.about, texts, false) && FitsWindow(table.help_main, texts, true) &&
+         FitsWindow(table.help_input, texts, true) && FitsWindow(table.help_results, texts, true) &&
+         FitsWindow(table.help_calc, texts, true);
 }
 
 }  // namespace shell

@@ -21,30 +21,20 @@ std::string Run(int count, std::string_view ch) {
   return text;
 }
 
-void DrawWindow(toolkit::WindowStack& windows) {
-  windows.MAKEWINDOW(4, 7, 19, 68, toolkit::COLORATTR(0, 7), 2, 2, 1);
-  windows.TITLEWINDOW(2, "╡   Комплексный  калькулятор   ╞"_cp);
-  windows.TITLEWINDOW(4, "╡   Выход - <F10>   ╞"_cp);
-  windows.WPRINT(2, 3, "Память:"_cp);
-  windows.WPRINT(4, 3, "Число:"_cp);
-  windows.WPRINT(6, 3, "Операция:"_cp);
-  windows.WPRINT(6, 25, std::string("┌"_cp) + Run(41, "─"_cp) + std::string("╢"_cp));
-  constexpr std::string_view kLegend[] = {
-      "│  Esc        - Сброс"_cp,
-      "│  Enter      - 'Равно'"_cp,
-      "│  ~          - Изменение знака числа"_cp,
-      "│  ←BackSpace - Стирание последней цифры"_cp,
-      "│  i          - Ввод мнимой части"_cp,
-      "│  М          - Запись в память"_cp,
-      "│  R          - Вызов из памяти"_cp,
-      "│  + - * /    - Операции"_cp,
-      "│  Q          - Квадратный корень"_cp,
-      "│  E          - Перевод в показат. форму"_cp,
-      "│  A          - Перевод в алгебрач. форму"_cp,
-  };
+void DrawWindow(toolkit::WindowStack& windows, const CalculatorTexts& texts) {
+  windows.MAKEWINDOW(4, 7, 19, kCalculatorWidth, toolkit::COLORATTR(0, 7), 2, 2, 1);
+  windows.TITLEWINDOW(2, texts.title);
+  windows.TITLEWINDOW(4, texts.exit_title);
+  windows.WPRINT(2, kCalculatorLabelCol, texts.memory_label);
+  windows.WPRINT(4, kCalculatorLabelCol, texts.number_label);
+  windows.WPRINT(6, kCalculatorLabelCol, texts.operation_label);
+  windows.WPRINT(6, kLegendCol, std::string("┌"_cp) + Run(41, "─"_cp) + std::string("╢"_cp));
   int row = 7;
-  for (std::string_view line : kLegend) windows.WPRINT(row++, 25, line);
-  windows.WPRINT(18, 25, "╧"_cp);
+  for (std::string_view line : texts.legend) {
+    windows.WPRINT(row, kLegendCol, "│"_cp);
+    windows.WPRINT(row++, kLegendCol + 1, line);
+  }
+  windows.WPRINT(18, kLegendCol, "╧"_cp);
 }
 
 // A number or memory text: a minus sign one column left of where a first digit stands.
@@ -97,7 +87,8 @@ void CALCLEAVE(toolkit::Console& console, CalculatorState& state,
   console.BindKey(kF10, handlers.exit_routine);
 }
 
-void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHandlers& handlers) {
+void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHandlers& handlers,
+                const CalculatorTexts& texts) {
   toolkit::Console& console = tk.console;
   toolkit::WindowStack& windows = tk.windows;
 
@@ -106,7 +97,7 @@ void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHa
   console.BindKey(kF1, handlers.help);
 
   ResetOnEntry(state);
-  DrawWindow(windows);
+  DrawWindow(windows, texts);
   CALCSHOW(windows, state);
 
   // F1 and F10 are serviced only while the loop polls the keyboard, never inside an action.
@@ -125,7 +116,7 @@ void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHa
       case CalcOutcome::kOverflow:
         CALCSHOW(windows, state);
         windows.WPRINT(state.NumRow + 2, state.ReCol - 2, Run(3, "░"_cp));
-        windows.WPRINT(state.NumRow, state.ReCol, "Переполнение"_cp);
+        windows.WPRINT(state.NumRow, state.ReCol, texts.overflow);
         break;
     }
   }

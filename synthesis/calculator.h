@@ -3,6 +3,7 @@
 #pragma once
 
 #include "synthesis/calculator_state.h"
+#include "synthesis/synthesis_texts.h"
 #include "toolkit/console.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_stack.h"
@@ -18,7 +19,8 @@ struct CalculatorHandlers {
 
 // Runs the calculator until F10 (the caller clears CalcLeave first). Returns with the calculator
 // window removed and F1 and F10 bound to the main help and the exit routine.
-void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHandlers& handlers);
+void CALCULATOR(toolkit::Toolkit& tk, CalculatorState& state, const CalculatorHandlers& handlers,
+                const CalculatorTexts& texts);
 
 // Redraws the operation field, the memory line, the number line and the underline in the
 // calculator window, which must be the current window.

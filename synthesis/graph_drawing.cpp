@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kDrawingColour = 1;
 constexpr int kBackground = 8;
+// The text column of the time axis's own label, at the right edge of the screen.
+constexpr int kAxisEndCol = 81 - static_cast<int>(kAngleHeadWidth);
 
 // The scale in use as a table index; SYNTHESIZE leaves 1..9, anything else is kept inside.
 std::size_t ScaleOf(const SynthesisState& state) {
@@ -38,14 +40,16 @@ void DrawAxesGridAndTicks(toolkit::Console& console) {
   for (int k = 1; k <= 11; ++k) console.DrawLine(35, 42 * k - 12, 49, 42 * k - 12);
 }
 
-void DrawLabels(toolkit::Console& console, const SynthesisState& state) {
+void DrawLabels(toolkit::Console& console, const SynthesisState& state,
+                const SynthesisTexts& texts) {
   struct DegreeLabel {
     int col;
     std::string_view text;
   };
-  constexpr DegreeLabel kDegrees[] = {{16, "90"},  {27, "180"}, {38, "270"},  {49, "360"},
-                                      {61, "450"}, {72, "540"}, {79, "X°"_cp}};
+  constexpr DegreeLabel kDegrees[] = {{16, "90"},  {27, "180"}, {38, "270"},
+                                      {49, "360"}, {61, "450"}, {72, "540"}};
   for (const auto& label : kDegrees) Label(console, 17, label.col, label.text);
+  Label(console, 17, kAxisEndCol, texts.angle_head);
 
   const auto& labels = state.ScaleLabel[ScaleOf(state)];
   constexpr int kValueRows[] = {3, 5, 8, 10, 13};  // +5 .. +1 steps
@@ -53,7 +57,7 @@ void DrawLabels(toolkit::Console& console, const SynthesisState& state) {
   Label(console, 16, 4, "0");
   constexpr int kNegativeRows[] = {18, 21, 24};  // -1 .. -3 steps
   for (std::size_t k = 6; k <= 8; ++k) Label(console, kNegativeRows[k - 6], 1, labels[k]);
-  Label(console, 1, 1, "Aвых"_cp);
+  Label(console, 1, 1, texts.value_head);
 }
 
 }  // namespace
@@ -65,11 +69,12 @@ int CurveY(const SynthesisState& state, int d, int axis_y) {
                                        static_cast<long double>(kFullScalePixels) / full_scale));
 }
 
-void DrawGraph(toolkit::Console& console, const SynthesisState& state) {
+void DrawGraph(toolkit::Console& console, const SynthesisState& state,
+               const SynthesisTexts& texts) {
   console.SetScreenMode(11);
   console.SetColors(kDrawingColour, kBackground);
   DrawAxesGridAndTicks(console);
-  DrawLabels(console, state);
+  DrawLabels(console, state, texts);
   // Twice, one pixel apart, so that the curve is two pixels thick.
   for (int axis_y : {kOriginY, kOriginY - 1}) {
     console.SetPixel(kOriginX, axis_y);

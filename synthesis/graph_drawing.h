@@ -3,6 +3,7 @@
 #pragma once
 
 #include "synthesis/synthesis_state.h"
+#include "synthesis/synthesis_texts.h"
 #include "toolkit/console.h"
 
 namespace synthesis {
@@ -14,7 +15,7 @@ inline constexpr int kFullScalePixels = 210;
 inline constexpr int kLastCurveDegree = 585;
 
 // Switches to graphics mode and draws the whole graph from CurveValue and ScaleIndex.
-void DrawGraph(toolkit::Console& console, const SynthesisState& state);
+void DrawGraph(toolkit::Console& console, const SynthesisState& state, const SynthesisTexts& texts);
 
 // The screen row of the curve at d degrees for a pass drawn about `axis_y`.
 int CurveY(const SynthesisState& state, int d, int axis_y);

@@ -58,11 +58,12 @@ void DrawPanel(toolkit::Console& console) {
 
 }  // namespace
 
-void DrawResultsTable(toolkit::Console& console, const SynthesisState& state) {
+void DrawResultsTable(toolkit::Console& console, const SynthesisState& state,
+                      const SynthesisTexts& texts) {
   DrawPanel(console);
   const std::string_view value_format = ValueFormatFor(state.TableMax);
-  for (int col : {17, 48}) Put(console, 6, col, 10, 0, "X°"_cp);
-  for (int col : {27, 58}) Put(console, 6, col, 10, 0, "Aвых"_cp);
+  for (int col : {17, 48}) Put(console, 6, col, 10, 0, texts.angle_head);
+  for (int col : {27, 58}) Put(console, 6, col, 10, 0, texts.value_head);
   const auto& angle = state.ValueTable[1];
   const auto& value = state.ValueTable[2];
   for (std::size_t i = 1; i <= 12; ++i) {
@@ -72,8 +73,8 @@ void DrawResultsTable(toolkit::Console& console, const SynthesisState& state) {
     PutNumber(console, row, 25, 11, value_format, value[i - 1]);
     PutNumber(console, row, 56, 11, value_format, value[i + 11]);
   }
-  Put(console, 21, 16, 10, 0, "Amax="_cp);
-  Put(console, 21, 45, 10, 0, "Aсредн.="_cp);
+  Put(console, 21, 16, 10, 0, texts.max_label);
+  Put(console, 21, 45, 10, 0, texts.mean_label);
   PutNumber(console, 21, 25, 11, value_format, state.SignalMax);
   PutNumber(console, 21, 55, 11, kMeanFormat, state.SignalMean);
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "synthesis/synthesis_state.h"
+#include "synthesis/synthesis_texts.h"
 #include "toolkit/console.h"
 
 namespace synthesis {
 
 // Draws the whole panel over the results screen, with the values of the last synthesis.
-void DrawResultsTable(toolkit::Console& console, const SynthesisState& state);
+void DrawResultsTable(toolkit::Console& console, const SynthesisState& state,
+                      const SynthesisTexts& texts);
 
 }  // namespace synthesis

@@ -4,14 +4,14 @@
 
 namespace synthesis {
 
-void SHOWGRAPH(shell::Shell& shell, SynthesisState& state) {
+void SHOWGRAPH(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts) {
   toolkit::Console& console = shell.tk().console;
   console.KeyOff(1);  // the handler stays bound; the main menu switches it on again
   if (state.DataEntered == 0) {
     shell.NODATABOX();
     return;
   }
-  DrawGraph(console, state);
+  DrawGraph(console, state, texts);
   // One step: F5 or F10 pressed meanwhile runs once another key has ended the wait, while the
   // graph is still shown (the about window then stands over it, the exit leaves graphics itself).
   state.GraphKey = console.WaitKeys(1);

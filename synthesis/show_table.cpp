@@ -4,14 +4,14 @@
 
 namespace synthesis {
 
-void SHOWTABLE(shell::Shell& shell, SynthesisState& state) {
+void SHOWTABLE(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts) {
   toolkit::Console& console = shell.tk().console;
   shell.BindHelp(&shell::Shell::HELPRESULTS);
   if (state.DataEntered == 0) {
     shell.NODATABOX();
     return;
   }
-  DrawResultsTable(console, state);
+  DrawResultsTable(console, state, texts);
   // Any key ends the screen; F1 is taken by its handler on the way.
   do state.ResultKey = console.ReadKey();
   while (state.ResultKey.empty());

@@ -14,8 +14,12 @@ constexpr int kF1 = 1;
 // One run of the input screen, from the empty table to acceptance or to a restart.
 class SpectrumInput {
  public:
-  SpectrumInput(shell::Shell& shell, SynthesisState& state)
-      : shell_(shell), state_(state), windows_(shell.tk().windows), console_(shell.tk().console) {}
+  SpectrumInput(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts)
+      : shell_(shell),
+        state_(state),
+        texts_(texts),
+        windows_(shell.tk().windows),
+        console_(shell.tk().console) {}
 
   // True once the data are accepted and synthesised; false when the input starts over.
   bool Run() {
@@ -26,7 +30,7 @@ class SpectrumInput {
     }
     state_.DataEntered = 0;
     shell_.SHOWMODE(1);
-    OpenSpectrumWindow(windows_);
+    OpenSpectrumWindow(windows_, texts_.spectrum);
     for (int h = 1; h <= SynthesisState::kHarmonics; ++h) EnterHarmonic(h);
     EnterConstComponent();
     console_.KeyOff(kF1);  // no help from the data check on
@@ -85,14 +89,15 @@ class SpectrumInput {
 
   shell::Shell& shell_;
   SynthesisState& state_;
+  const SynthesisTexts& texts_;
   toolkit::WindowStack& windows_;
   toolkit::Console& console_;
 };
 
 }  // namespace
 
-void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state) {
-  while (!SpectrumInput(shell, state).Run()) {
+void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts) {
+  while (!SpectrumInput(shell, state, texts).Run()) {
   }
 }
 

@@ -5,10 +5,11 @@
 
 #include "shell/shell.h"
 #include "synthesis/synthesis_state.h"
+#include "synthesis/synthesis_texts.h"
 
 namespace synthesis {
 
 // Returns only after a spectrum with a non-zero amplitude has been accepted and synthesised.
-void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state);
+void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts);
 
 }  // namespace synthesis

@@ -6,6 +6,8 @@
 
 namespace synthesis {
 
+struct SpectrumTexts;
+
 // A cell as (window row, window column) of the spectrum window.
 struct SpectrumCell {
   int row;
@@ -18,6 +20,6 @@ SpectrumCell PhaseCell(int h);
 inline constexpr SpectrumCell kConstComponentCell{17, 31};
 
 // Opens the window (with its growth animation) and writes the title, table lines and label.
-void OpenSpectrumWindow(toolkit::WindowStack& windows);
+void OpenSpectrumWindow(toolkit::WindowStack& windows, const SpectrumTexts& texts);
 
 }  // namespace synthesis

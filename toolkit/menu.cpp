@@ -7,11 +7,6 @@
 
 namespace toolkit {
 
-int COLORATTR(int fg, int bg) {
-  // A foreground of 16 to 31 is colour fg - 16 blinking: 16 + 112 sets bit 7.
-  return fg + 16 * bg + (fg > 15 ? 112 : 0);
-}
-
 namespace {
 
 // An extended key (zero + scan code) is reduced to its scan code, so plain characters with the

@@ -17,7 +17,10 @@
 
 namespace toolkit {
 
-int COLORATTR(int fg, int bg);
+constexpr int COLORATTR(int fg, int bg) {
+  // A foreground of 16 to 31 is colour fg - 16 blinking: 16 + 112 sets bit 7.
+  return fg + 16 * bg + (fg > 15 ? 112 : 0);
+}
 
 struct MenuGlobals {
   std::array<std::string, 11> MenuItem{};  // CP866 texts; items 1..MenuCount are shown

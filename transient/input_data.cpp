@@ -15,18 +15,18 @@ using namespace platform::literals;
 using Data = TransientDataRecord;
 
 constexpr std::array<InputCell, 9> kCells = {{
-    {&Data::tk, 2, 51, 1, false},
+    {&Data::tk, 2, kDurationCol, 1, false},
     {&Data::a10, 6, 16, 0, true},
     {&Data::a11, 6, 30, 0, true},
     {&Data::a12, 6, 49, 0, true},
     {&Data::a20, 10, 16, 0, true},
     {&Data::a21, 10, 30, 0, true},
     {&Data::a22, 10, 49, 0, true},
-    {&Data::Uc0, 13, 27, 0, false},
-    {&Data::iL0, 15, 27, 0, false},
+    {&Data::Uc0, 13, kInitialValueCol, 0, false},
+    {&Data::iL0, 15, kInitialValueCol, 0, false},
 }};
 
-constexpr int kPictureColumn = 6;
+constexpr int kPictureColumn = kLabelCol;
 constexpr std::size_t kPictureWidth = 55;
 
 std::string Padded(std::string_view text) {
@@ -35,18 +35,18 @@ std::string Padded(std::string_view text) {
   return line;
 }
 
-void DrawPicture(toolkit::WindowStack& windows) {
+void DrawPicture(toolkit::WindowStack& windows, const TransientTexts& texts) {
   const std::string_view equation =
       " ───── =  ░░░░░░░░░░░ + ░░░░░░░░░░░░ *Uc + ░░░░░░░░░░░░ *iL"_cp;
-  windows.WPRINT(2, kPictureColumn, Padded("    Время переходного процесса (сек):   tк ="_cp));
+  windows.WPRINT(2, kPictureColumn, Padded(texts.duration_label));
   windows.WPRINT(5, kPictureColumn, Padded("  dUc"));
   windows.WPRINT(6, kPictureColumn, equation);
   windows.WPRINT(7, kPictureColumn, Padded("  dt"));
   windows.WPRINT(9, kPictureColumn, Padded("  diL"));
   windows.WPRINT(10, kPictureColumn, equation);
   windows.WPRINT(11, kPictureColumn, Padded("  dt"));
-  windows.WPRINT(13, kPictureColumn, Padded("          Uc(0), B ="));
-  windows.WPRINT(15, kPictureColumn, Padded("          iL(0), A ="));
+  windows.WPRINT(13, kPictureColumn, Padded(texts.voltage_label));
+  windows.WPRINT(15, kPictureColumn, Padded(texts.current_label));
 }
 
 void ClearPointTable(TransientState& s) {
@@ -87,16 +87,16 @@ const InputCell& CellOfEntry(int entry) {
   return kCells.at(static_cast<std::size_t>(entry - 1));
 }
 
-void INPUTDATA(TransientState& s, shell::Shell& shell) {
+void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& texts) {
   toolkit::Console& console = shell.tk().console;
   toolkit::WindowStack& windows = shell.tk().windows;
   for (;;) {
     shell.BindHelp(&shell::Shell::HELPINPUT);
     ClearPointTable(s);
     shell.SHOWMODE(1);
-    windows.MAKEWINDOW(3, 7, 19, 68, toolkit::COLORATTR(0, 7), 2, 2, 1);
-    windows.TITLEWINDOW(2, "═╡  Исходные  данные  ╞"_cp);
-    DrawPicture(windows);
+    windows.MAKEWINDOW(3, 7, 19, kInputWindowWidth, toolkit::COLORATTR(0, 7), 2, 2, 1);
+    windows.TITLEWINDOW(2, texts.input_title);
+    DrawPicture(windows, texts);
     for (const InputCell& cell : kCells) EnterValue(s, shell, cell);
     StartIntegration(s);
     // From the data check on, F1 does nothing until the task returns.

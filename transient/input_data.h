@@ -5,10 +5,11 @@
 
 #include "shell/shell.h"
 #include "transient/transient_state.h"
+#include "transient/transient_texts.h"
 
 namespace transient {
 
-void INPUTDATA(TransientState& state, shell::Shell& shell);
+void INPUTDATA(TransientState& state, shell::Shell& shell, const TransientTexts& texts);
 
 // DataCheck of the entered values: 0 when the duration or all four factors of the state
 // variables are 0.

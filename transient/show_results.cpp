@@ -52,10 +52,10 @@ void DrawFrameLines(toolkit::Console& console) {
   WriteAt(console, 22, 11, 0, 7, "╘═══════════╧═══════════════════════════════════════════╛"_cp);
 }
 
-void DrawHeadings(toolkit::Console& console) {
-  WriteAt(console, 5, 15, 10, 0, "t,сек"_cp);
-  WriteAt(console, 5, 33, 10, 0, "u(t),B"_cp);
-  WriteAt(console, 5, 53, 10, 0, "i(t),A"_cp);
+void DrawHeadings(toolkit::Console& console, const TransientTexts& texts) {
+  WriteAt(console, 5, 15, 10, 0, texts.time_head);
+  WriteAt(console, 5, 33, 10, 0, texts.voltage_head);
+  WriteAt(console, 5, 53, 10, 0, texts.current_head);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void SHOWPAGE(const TransientState& s, toolkit::Console& console) {
   }
 }
 
-void SHOWRESULTS(TransientState& s, shell::Shell& shell) {
+void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& texts) {
   toolkit::Console& console = shell.tk().console;
   shell.BindHelp(&shell::Shell::HELPRESULTS);
   if (s.TransientData.DataCheck == 0) {
@@ -103,7 +103,7 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell) {
   s.FmtU = ValueFormatFor(s.MaxAbsU);
   s.FmtI = ValueFormatFor(s.MaxAbsI);
   s.PageStart = 0;
-  DrawHeadings(console);
+  DrawHeadings(console, texts);
   SHOWPAGE(s, console);
 
   for (;;) {

@@ -8,10 +8,11 @@
 #include "shell/shell.h"
 #include "toolkit/console.h"
 #include "transient/transient_state.h"
+#include "transient/transient_texts.h"
 
 namespace transient {
 
-void SHOWRESULTS(TransientState& state, shell::Shell& shell);
+void SHOWRESULTS(TransientState& state, shell::Shell& shell, const TransientTexts& texts);
 
 // The fifteen data lines of the page that starts at PageStart.
 void SHOWPAGE(const TransientState& state, toolkit::Console& console);

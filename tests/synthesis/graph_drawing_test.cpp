@@ -10,6 +10,7 @@
 #include "platform/cp866.h"
 #include "platform/font.h"
 #include "platform/headless/headless_frontend.h"
+#include "programs/program_texts.h"
 #include "synthesis/scale_tables.h"
 #include "synthesis/synthesize.h"
 #include "toolkit/console.h"
@@ -39,7 +40,7 @@ class GraphDrawing : public ::testing::Test {
     FillScaleTables(state);
     state.HarmAmp(1) = amplitude;
     SYNTHESIZE(state);
-    DrawGraph(console, state);
+    DrawGraph(console, state, programs::kRussianTexts.signal_synthesis.screens);
   }
   bool Lit(int x, int y) const { return adapter.pixel(x, y) != 0; }
 
@@ -187,7 +188,7 @@ TEST_F(GraphDrawing, CurveBeyondTheFrameIsClipped) {
   state.ConstComponent = 400;
   SYNTHESIZE(state);
   ASSERT_EQ(state.ScaleIndex, 9.0f);
-  DrawGraph(console, state);
+  DrawGraph(console, state, programs::kRussianTexts.signal_synthesis.screens);
   EXPECT_EQ(CurveY(state, 90, 240), 240 - 336);
   EXPECT_TRUE(Lit(65, 0) || Lit(66, 0));
   for (int x = 70; x <= 190; ++x) EXPECT_FALSE(Lit(x, 0)) << x;

@@ -7,6 +7,7 @@
 
 #include "platform/adapter.h"
 #include "platform/headless/headless_frontend.h"
+#include "programs/program_texts.h"
 #include "synthesis/synthesize.h"
 #include "tests/support/toolkit_rig.h"
 #include "toolkit/console.h"
@@ -56,7 +57,7 @@ TEST_P(ResultsTable, ShowsTheTwentyFourPointsInThePanel) {
   SynthesisState state;
   state.HarmAmp(1) = c.amplitude;
   SYNTHESIZE(state);
-  DrawResultsTable(console, state);
+  DrawResultsTable(console, state, programs::kRussianTexts.signal_synthesis.screens);
 
   EXPECT_EQ(PanelRow(adapter, 5), "▌ ╒═══════════════════════════╤═══════════════════════════╕ ▐");
   EXPECT_EQ(PanelRow(adapter, 6), "▌ │  ▌  X°        Aвых  ▐     │     ▌  X°        Aвых  ▐  │ ▐");

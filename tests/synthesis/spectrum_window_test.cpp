@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "programs/program_texts.h"
 #include "tests/support/toolkit_rig.h"
 
 namespace synthesis {
@@ -21,7 +22,7 @@ TEST(SpectrumWindow, CellsOfTheHarmonics) {
 
 TEST(SpectrumWindow, FrameTablesAndLabel) {
   test_support::ToolkitRig rig;
-  OpenSpectrumWindow(rig.tk.windows);
+  OpenSpectrumWindow(rig.tk.windows, programs::kRussianTexts.signal_synthesis.screens.spectrum);
   EXPECT_EQ(rig.text_at(3, 7, 66),
             "╔═══════════╡   Амплитуды и начальные фазы гармоник  ╞═══════════╗");
   const struct {

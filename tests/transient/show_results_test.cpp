@@ -44,7 +44,7 @@ struct Table : test_support::ToolkitRig {
     tk.console.KeyOn(5);
     shell.UseKeyVariable(state.LastKey);
     try {
-      SHOWRESULTS(state, shell);
+      SHOWRESULTS(state, shell, programs::kRussianTexts.transient_analysis.screens);
     } catch (const platform::KeysExhausted&) {
     }
   }
