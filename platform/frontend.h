@@ -12,12 +12,10 @@
 #include <stdexcept>
 
 #include "platform/adapter.h"
+#include "platform/clock.h"
 #include "platform/key.h"
 
 namespace platform {
-
-using Clock = std::chrono::steady_clock;
-using Deadline = std::optional<Clock::time_point>;  // nullopt: wait as long as it takes
 
 class Frontend {
  public:

@@ -111,12 +111,6 @@ std::vector<ShownCell> text_cells(const Adapter& adapter, bool blink_visible) {
   return cells;
 }
 
-bool has_blinking_cells(const Adapter& adapter) {
-  for (std::uint16_t value : adapter.page())
-    if (cell_blinks(value)) return true;
-  return false;
-}
-
 std::vector<GraphicsLabel> find_graphics_labels(const Adapter& adapter) {
   constexpr int kRows = Adapter::kGraphicsRows;
   std::vector<Match> matches(static_cast<std::size_t>(kRows * kCellsPerRow));

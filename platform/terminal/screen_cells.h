@@ -14,8 +14,6 @@ namespace platform {
 
 // The 25 x 80 text page; blinking characters are hidden when `blink_visible` is false.
 std::vector<ShownCell> text_cells(const Adapter& adapter, bool blink_visible);
-// Whether any cell of the text page blinks.
-bool has_blinking_cells(const Adapter& adapter);
 
 // A text cell found on the graphics screen (80 x 30 cells of 8 x 16 pixels).
 struct GraphicsLabel {

@@ -9,10 +9,13 @@
 
 #include <langinfo.h>
 
+#include "platform/blink.h"
 #include "platform/cp866.h"
 #include "platform/end_text.h"
 #include "platform/key_queue.h"
+#include "platform/pacer.h"
 #include "platform/picture.h"
+#include "platform/shown_screen.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/key_decoder.h"
@@ -27,10 +30,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kEscDelay = 25ms;          // how long a lone Esc waits for the rest of a sequence
-constexpr auto kBlinkHalfPeriod = 250ms;  // blinking characters blink at 2 Hz
+constexpr auto kEscDelay = 25ms;  // how long a lone Esc waits for the rest of a sequence
 constexpr auto kGraphicsQueryTime = 150ms;
-constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
+// A step of an animation due sooner than this is shown with the next one.
+constexpr auto kShortestPause = 1ms;
 
 void require_utf8_locale() {
   std::setlocale(LC_CTYPE, "");
@@ -76,6 +79,7 @@ class TerminalFrontend : public Frontend {
       decode_input();
       if (!too_small_)
         if (std::optional<KeyString> key = keys_.pop()) return key;
+      if (!deadline) pacer_.restart();  // the program waits: its animation is over
       if (deadline && Clock::now() >= *deadline) {
         // Past the deadline, still take what has already arrived.
         if (!session_.input_waiting()) return std::nullopt;
@@ -87,34 +91,34 @@ class TerminalFrontend : public Frontend {
       std::optional<Clock::time_point> wake = deadline;
       auto earlier = [&](Clock::time_point t) { wake = wake ? std::min(*wake, t) : t; };
       if (esc_deadline_) earlier(*esc_deadline_);
-      if (blink_relevant()) earlier(next_blink_);
+      if (adapter_ && blink_shown(*adapter_))
+        if (auto blink = blink_.next_change(*adapter_, Clock::now())) earlier(*blink);
       auto event = session_.wait(wake, input_);
       if (event != TerminalSession::Event::kInput) handle(event);
-      if (blink_relevant() && Clock::now() >= next_blink_) {
-        blink_visible_ = !blink_visible_;
-        next_blink_ = Clock::now() + kBlinkHalfPeriod;
-        show(*adapter_);
-      }
+      if (adapter_) show(*adapter_);  // the blink may have changed the picture
     }
   }
 
   void pace(const Adapter& adapter, int cells) override {
     if (!animate_) return;
-    present(adapter);
+    adapter_ = &adapter;
     decode_input();
     if (!keys_.empty() || session_.input_waiting()) {
-      pace_debt_ = {};  // the student is ahead of the animation: let it catch up
+      pacer_.restart();  // the student is ahead of the animation: let it catch up
       return;
     }
-    pace_debt_ += kCellDrawTime * cells;
-    if (pace_debt_ < 1ms) return;
-    auto until = Clock::now() + pace_debt_;
-    pace_debt_ = {};
+    // The step is shown when the PC would have finished drawing it.
+    const auto until = pacer_.step(cells, Clock::now());
+    if (until - Clock::now() < kShortestPause) return;
     while (Clock::now() < until) {
       auto event = session_.wait(until, input_);
-      if (event == TerminalSession::Event::kInput) break;
+      if (event == TerminalSession::Event::kInput) {
+        pacer_.restart();
+        break;
+      }
       if (event != TerminalSession::Event::kTimeout) handle(event);
     }
+    present(adapter);
   }
 
   void close(const Adapter& adapter, bool ended) override {
@@ -163,9 +167,9 @@ class TerminalFrontend : public Frontend {
     esc_deadline_.reset();
   }
 
-  bool blink_relevant() const {
-    return adapter_ && !adapter_->in_graphics_mode() && has_blinking_cells(*adapter_);
-  }
+  // Over the graphics screen nothing blinks: a picture sent again at every blink would cost the
+  // terminal far more than the blink is worth.
+  bool blink_shown(const Adapter& adapter) const { return !adapter.in_graphics_mode(); }
 
   void handle(TerminalSession::Event event) {
     if (event == TerminalSession::Event::kResumed) session_.write_all(writer_.start());
@@ -173,7 +177,7 @@ class TerminalFrontend : public Frontend {
       size_ = session_.size();
       writer_.invalidate();
       image_shown_ = false;
-      shown_valid_ = false;
+      shown_.forget();
       if (adapter_) show(*adapter_);
     }
   }
@@ -189,21 +193,14 @@ class TerminalFrontend : public Frontend {
         notice_rows_ = size.rows;
         too_small_ = true;
         image_shown_ = false;
-        shown_valid_ = false;
+        shown_.forget();
       }
       return;
     }
     too_small_ = false;
-    if (shown_valid_ && adapter.generation() == shown_generation_ &&
-        blink_visible_ == shown_blink_ && adapter.mode() == shown_mode_ &&
-        adapter.cursor.row == shown_cursor_.row && adapter.cursor.col == shown_cursor_.col &&
-        adapter.cursor.visible == shown_cursor_.visible)
-      return;
-    shown_generation_ = adapter.generation();
-    shown_blink_ = blink_visible_;
-    shown_mode_ = adapter.mode();
-    shown_cursor_ = adapter.cursor;
-    shown_valid_ = true;
+    const bool blink_visible =
+        !blink_shown(adapter) || blink_.phase(adapter, Clock::now()).characters_visible;
+    if (!shown_.changed(adapter, {blink_visible, true})) return;
 
     std::string out;
     if (adapter.in_graphics_mode() && graphics_ != GraphicsProtocol::kBraille) {
@@ -217,8 +214,8 @@ class TerminalFrontend : public Frontend {
       ShownCursor cursor;
       if (!adapter.in_graphics_mode())
         cursor = {adapter.cursor.row, adapter.cursor.col, adapter.shows_cursor()};
-      auto cells = adapter.in_graphics_mode() ? braille_cells(adapter, blink_visible_)
-                                              : text_cells(adapter, blink_visible_);
+      auto cells = adapter.in_graphics_mode() ? braille_cells(adapter, blink_visible)
+                                              : text_cells(adapter, blink_visible);
       out += writer_.frame(cells, Adapter::kColumns, cursor);
     }
     if (!out.empty()) session_.write_all(out);
@@ -268,19 +265,14 @@ class TerminalFrontend : public Frontend {
   std::string input_;                 // bytes received and not yet decoded
   KeyQueue keys_;
   std::optional<Clock::time_point> esc_deadline_;
-  Clock::duration pace_debt_{};
+  Pacer pacer_;
 
-  bool blink_visible_ = true;
-  Clock::time_point next_blink_ = Clock::now() + kBlinkHalfPeriod;
+  // The terminal shows its own cursor, blinking as it does.
+  const ScreenBlink blink_{{.draws_cursor = false}};
   bool too_small_ = false;
   int notice_columns_ = 0, notice_rows_ = 0;
   bool image_shown_ = false;
-  // What the last frame was made from, so an unchanged screen costs nothing.
-  bool shown_valid_ = false;
-  std::uint64_t shown_generation_ = 0;
-  bool shown_blink_ = true;
-  int shown_mode_ = -1;
-  Cursor shown_cursor_;
+  ShownScreen shown_;
 };
 
 }  // namespace

@@ -6,18 +6,12 @@
 #include <string_view>
 
 #include "platform/picture.h"
-#include "platform/web/screen_blinks.h"
 
 namespace platform {
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
-// The PC's display showed a frame every 1/70 s: an animation step is shown once it has taken
-// as long.
-constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(1s) / kVgaFramesPerSecond;
 
 double milliseconds_until(Clock::time_point when) {
   const auto left = when - Clock::now();
@@ -93,7 +87,7 @@ EM_ASYNC_JS(void, web_wait, (double milliseconds, int idle), {
 
 namespace platform {
 
-WebFrontend::WebFrontend() : steady_(web_steady() != 0) {
+WebFrontend::WebFrontend() : blink_({.steady = web_steady() != 0}) {
   web_attach(this, key_text_.data(), static_cast<int>(key_text_.size()), code_text_.data(),
              static_cast<int>(code_text_.size()));
 }
@@ -110,25 +104,8 @@ bool WebFrontend::key_down(int modifiers) {
   return true;
 }
 
-BlinkPhase WebFrontend::phase_at(Clock::time_point now) const {
-  if (steady_) return {};
-  return blink_phase(now - start_);
-}
-
-std::optional<Clock::time_point> WebFrontend::next_phase_change(Clock::time_point now) const {
-  if (steady_ || !adapter_ || !screen_blinks(*adapter_)) return std::nullopt;
-  // The cursor's half-period divides the characters', so every change of either is one of these.
-  return start_ + std::chrono::duration_cast<Clock::duration>(
-                      next_blink_change(now - start_, kCursorBlinkFrames));
-}
-
 void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
-  const Shown now{adapter.generation(), adapter.mode(), adapter.cursor, phase};
-  if (shown_ && shown_->generation == now.generation && shown_->mode == now.mode &&
-      shown_->cursor.row == now.cursor.row && shown_->cursor.col == now.cursor.col &&
-      shown_->cursor.visible == now.cursor.visible && shown_->phase == now.phase)
-    return;
-  shown_ = now;
+  if (!shown_.changed(adapter, phase)) return;
   const Image image = render_picture(adapter, {.cell_width = 9,
                                                .blink_visible = phase.characters_visible,
                                                .show_cursor = phase.cursor_visible});
@@ -144,7 +121,7 @@ void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
 
 void WebFrontend::present(const Adapter& adapter) {
   adapter_ = &adapter;
-  show(adapter, phase_at(Clock::now()));
+  show(adapter, blink_.phase(adapter, Clock::now()));
 }
 
 void WebFrontend::take_expired_escape(Clock::time_point now) {
@@ -156,10 +133,12 @@ std::optional<KeyString> WebFrontend::next_key(Deadline deadline) {
     const Clock::time_point now = Clock::now();
     take_expired_escape(now);
     if (std::optional<KeyString> key = keys_.pop()) return key;
+    if (!deadline) pacer_.restart();  // the program waits: its animation is over
     if (deadline && now >= *deadline) return std::nullopt;
-    if (adapter_) show(*adapter_, phase_at(now));
+    if (adapter_) show(*adapter_, blink_.phase(*adapter_, now));
     std::optional<Clock::time_point> wake = deadline;
-    for (std::optional<Clock::time_point> other : {pairs_.deadline(), next_phase_change(now)})
+    const Deadline blink = adapter_ ? blink_.next_change(*adapter_, now) : std::nullopt;
+    for (std::optional<Clock::time_point> other : {pairs_.deadline(), blink})
       if (other && (!wake || *other < *wake)) wake = other;
     web_wait(wake ? milliseconds_until(*wake) : -1.0, !deadline && !pairs_.deadline());
   }
@@ -169,16 +148,20 @@ void WebFrontend::pace(const Adapter& adapter, int cells) {
   adapter_ = &adapter;
   take_expired_escape(Clock::now());
   if (!keys_.empty()) {
-    pace_debt_ = {};  // the student is ahead of the animation: let it catch up
+    pacer_.restart();  // the student is ahead of the animation: let it catch up
     return;
   }
-  pace_debt_ += kCellDrawTime * std::max(cells, 0);
-  if (pace_debt_ < kFrameTime) return;
-  // The page shows a step only when the program gives the browser its turn.
-  show(adapter, phase_at(Clock::now()));
-  const Clock::time_point until = Clock::now() + pace_debt_;
-  pace_debt_ = {};
+  // The step is shown when the PC would have finished drawing it. The page shows a picture only
+  // when the program gives the browser its turn, and every turn costs one of the browser's timer:
+  // steps due within a frame are shown with a later one.
+  const Clock::time_point until = pacer_.step(cells, Clock::now());
+  if (until - Clock::now() < kVgaFrameTime) return;
   while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
+  if (!keys_.empty()) {
+    pacer_.restart();
+    return;
+  }
+  show(adapter, blink_.phase(adapter, Clock::now()));
 }
 
 void WebFrontend::close(const Adapter& adapter, bool) {

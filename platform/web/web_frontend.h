@@ -5,8 +5,8 @@
 // is; the page scales it by whole numbers, without smoothing. Keys come from the page's keydown
 // events (browser_keys.h). The program waits for a key by suspending itself (Asyncify) until the
 // page has a key for it, so nothing runs while it waits except the blink: characters with the
-// blink bit and the cursor blink as on the VGA and in the window (vga_blink.h). The page may ask
-// for a steady picture instead (no blinking).
+// blink bit and the cursor blink as on the VGA and in the window (platform/blink.h). The page may
+// ask for a steady picture instead (no blinking).
 #pragma once
 
 #include <array>
@@ -14,10 +14,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/blink.h"
 #include "platform/frontend.h"
 #include "platform/key_queue.h"
+#include "platform/pacer.h"
+#include "platform/shown_screen.h"
 #include "platform/web/browser_keys.h"
-#include "platform/window/vga_blink.h"
 
 namespace platform {
 
@@ -38,27 +40,17 @@ class WebFrontend : public Frontend {
   bool key_down(int modifiers);
 
  private:
-  struct Shown {
-    std::uint64_t generation = 0;
-    int mode = -1;
-    Cursor cursor;
-    BlinkPhase phase;
-  };
-
-  BlinkPhase phase_at(Clock::time_point now) const;
-  std::optional<Clock::time_point> next_phase_change(Clock::time_point now) const;
   // Puts the picture on the canvas unless the canvas shows it already.
   void show(const Adapter& adapter, BlinkPhase phase);
   void take_expired_escape(Clock::time_point now);
 
-  Clock::time_point start_ = Clock::now();
-  bool steady_ = false;
+  ScreenBlink blink_;
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink
-  std::optional<Shown> shown_;
+  ShownScreen shown_;
   std::vector<std::uint8_t> rgba_;
   KeyQueue keys_;
   EscapeDigitPairs pairs_;
-  Clock::duration pace_debt_{};
+  Pacer pacer_;
   std::array<char, 64> key_text_{};
   std::array<char, 64> code_text_{};
 };

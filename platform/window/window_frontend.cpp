@@ -17,12 +17,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/blink.h"
 #include "platform/end_text.h"
 #include "platform/key_queue.h"
+#include "platform/pacer.h"
 #include "platform/picture.h"
+#include "platform/shown_screen.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
-#include "platform/window/vga_blink.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_layout.h"
 
@@ -31,8 +33,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kCellDrawTime = 32us;  // one cell per horizontal retrace of the PC's display
-constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / kVgaFramesPerSecond);
 constexpr auto kShortestPause = 1ms;
 constexpr int kTextCellWidth = 9;
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
@@ -65,28 +65,6 @@ class SdlVideo {
   }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
-};
-
-// Whether a cell that the picture shows has the blink bit (in graphics mode only the cells drawn
-// over the graphics screen are shown).
-bool blinking_cell_shown(const Adapter& adapter) {
-  const auto page = adapter.page();
-  const auto before = adapter.page_at_graphics_entry();
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (!cell_blinks(page[i])) continue;
-    if (!adapter.in_graphics_mode() || page[i] != before[i]) return true;
-  }
-  return false;
-}
-
-// What a picture was made from, so that an unchanged screen is not drawn again.
-struct ShownState {
-  std::uint64_t generation = 0;
-  int mode = -1;
-  int cursor_row = 0, cursor_col = 0;
-  bool cursor_visible = false;
-  BlinkPhase phase;
-  bool operator==(const ShownState&) const = default;
 };
 
 class WindowFrontend final : public Frontend {
@@ -134,10 +112,12 @@ class WindowFrontend final : public Frontend {
         throw ProgramEnded{};
       }
       if (std::optional<KeyString> key = keys_.pop()) return key;
+      if (!deadline) pacer_.restart();  // the program waits: its animation is over
       if (deadline && Clock::now() >= *deadline) return std::nullopt;
       if (adapter_) show(*adapter_);  // a blink, or a window that needs drawing again
       Deadline wake = deadline;
-      if (auto blink = next_blink()) wake = wake ? std::min(*wake, *blink) : *blink;
+      if (auto blink = adapter_ ? blink_.next_change(*adapter_, Clock::now()) : std::nullopt)
+        wake = wake ? std::min(*wake, *blink) : *blink;
       wait(wake);
     }
   }
@@ -147,20 +127,20 @@ class WindowFrontend final : public Frontend {
     adapter_ = &adapter;
     pump();
     if (!keys_.empty() || closed_) {
-      pace_until_ = {};  // the student is ahead of the animation: let it catch up
+      pacer_.restart();  // the student is ahead of the animation: let it catch up
       return;
     }
-    const auto now = Clock::now();
-    pace_until_ = std::max(pace_until_, now) + kCellDrawTime * std::max(cells, 0);
-    // The monitor showed 70 frames a second; steps in between were never seen.
-    if (now - last_frame_ >= kFrameTime) show(adapter);
-    while (pace_until_ - Clock::now() >= kShortestPause) {
-      wait(pace_until_);
+    // The step is shown when the PC would have finished drawing it.
+    const auto until = pacer_.step(cells, Clock::now());
+    while (until - Clock::now() >= kShortestPause) {
+      wait(until);
       if (!keys_.empty() || closed_) {
-        pace_until_ = {};
+        pacer_.restart();
         return;
       }
     }
+    // The monitor showed 70 frames a second; steps in between were never seen.
+    if (Clock::now() - last_frame_ >= kVgaFrameTime) show(adapter);
   }
 
   void close(const Adapter& adapter, bool ended) override {
@@ -257,34 +237,12 @@ class WindowFrontend final : public Frontend {
 
   void push(KeyString key) { keys_.push(std::move(key)); }
 
-  ShownState state_of(const Adapter& adapter) const {
-    ShownState state{adapter.generation(),   adapter.mode(),
-                     adapter.cursor.row,     adapter.cursor.col,
-                     adapter.cursor.visible, blink_phase(Clock::now() - start_)};
-    // A phase that changes nothing in the picture does not count.
-    if (!blinking_cell_shown(adapter)) state.phase.characters_visible = true;
-    if (!adapter.shows_cursor()) state.phase.cursor_visible = true;
-    return state;
-  }
-
-  std::optional<Clock::time_point> next_blink() const {
-    int frames = 0;
-    if (adapter_->shows_cursor())
-      frames = kCursorBlinkFrames;  // the characters change with every other change of the cursor
-    else if (blinking_cell_shown(*adapter_))
-      frames = kCharacterBlinkFrames;
-    if (frames == 0) return std::nullopt;
-    return start_ + next_blink_change(Clock::now() - start_, frames);
-  }
-
   void show(const Adapter& adapter) {
-    const ShownState state = state_of(adapter);
-    if (!shown_valid_ || !(state == shown_)) {
+    const BlinkPhase phase = blink_.phase(adapter, Clock::now());
+    if (shown_.changed(adapter, phase)) {
       image_ = render_picture(adapter, {.cell_width = kTextCellWidth,
-                                        .blink_visible = state.phase.characters_visible,
-                                        .show_cursor = state.phase.cursor_visible});
-      shown_ = state;
-      shown_valid_ = true;
+                                        .blink_visible = phase.characters_visible,
+                                        .show_cursor = phase.cursor_visible});
       redraw_ = true;
     }
     if (redraw_) draw();
@@ -360,12 +318,11 @@ class WindowFrontend final : public Frontend {
   bool text_suppressed_ = false;
   bool closed_ = false;          // the window was closed
   bool closed_by_user_ = false;  // ... and the program ended for it
-  Clock::time_point pace_until_{};
+  Pacer pacer_;
 
-  const Clock::time_point start_ = Clock::now();  // the VGA's frame counter starts here
-  Image image_;                                   // the picture as shown
-  ShownState shown_;
-  bool shown_valid_ = false;
+  const ScreenBlink blink_;  // the VGA's frame counter starts with the window
+  Image image_;              // the picture as shown
+  ShownScreen shown_;
   bool redraw_ = false;
   Clock::time_point last_frame_{};
 };

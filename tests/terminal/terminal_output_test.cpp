@@ -17,6 +17,7 @@
 #include <vterm.h>
 
 #include "platform/adapter.h"
+#include "platform/blink.h"
 #include "platform/cp866.h"
 #include "platform/palette.h"
 #include "platform/terminal/colour_map.h"
@@ -246,7 +247,7 @@ TEST(TerminalOutput, BlinkingCharactersVanishInTheirDarkPhase) {
   Adapter adapter;
   put(adapter, 3, 5, 'B', 0x80 | 0x12);  // green on blue, blinking
   put(adapter, 3, 6, 'S', 0x12);
-  ASSERT_TRUE(has_blinking_cells(adapter));
+  ASSERT_TRUE(blinking_cell_shown(adapter));
   emulator.feed(writer.start() + writer.frame(text_cells(adapter, true), 80, {}));
   EXPECT_EQ(emulator.cell(3, 5).chars[0], static_cast<std::uint32_t>('B'));
   emulator.feed(writer.frame(text_cells(adapter, false), 80, {}));

@@ -1,4 +1,4 @@
-// Where the picture stands in the window, the VGA's blink, and the names of screenshots.
+// Where the picture stands in the window, and the names of screenshots.
 #include "platform/window/window_layout.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "platform/window/screenshot.h"
-#include "platform/window/vga_blink.h"
 
 namespace platform {
 namespace {
@@ -40,29 +39,6 @@ TEST(WindowLayout, InitialScaleFitsTheScreenAndIsAtLeastTwo) {
   EXPECT_EQ(initial_scale(2560, 1440), 3);
   EXPECT_EQ(initial_scale(3840, 2100), 4);
   EXPECT_EQ(initial_scale(1024, 768), 2);
-}
-
-TEST(VgaBlink, CharactersBlinkEvery16FramesAndTheCursorEvery8At70Hz) {
-  struct Case {
-    std::chrono::nanoseconds at;
-    BlinkPhase expected;
-  };
-  const auto frames = [](long long n) { return std::chrono::nanoseconds(n * 1'000'000'000 / 70); };
-  const Case cases[] = {
-      {0ns, {true, true}},
-      {frames(8) - 1ns, {true, true}},
-      {frames(8) + 1ns, {true, false}},
-      {frames(16) + 1ns, {false, true}},
-      {frames(24) + 1ns, {false, false}},
-      {frames(32) + 1ns, {true, true}},
-      {frames(70 * 3600 + 16) + 1ns, {false, true}},  // an hour on, still in step
-  };
-  for (const Case& c : cases) EXPECT_EQ(blink_phase(c.at), c.expected) << c.at.count();
-
-  EXPECT_EQ(next_blink_change(0ns, 8), frames(8) + 1ns);  // 8/70 s rounded up to the nanosecond
-  EXPECT_EQ(next_blink_change(frames(8) + 1ns, 8), frames(16) + 1ns);
-  EXPECT_EQ(next_blink_change(frames(3), 16), frames(16) + 1ns);
-  EXPECT_EQ(blink_phase(next_blink_change(frames(5), 8)).cursor_visible, false);
 }
 
 TEST(Screenshot, NamedAfterTheProgramAndTheTime) {

@@ -1,0 +1,82 @@
+// The parts of the display core that decide when a front end draws: the shown screen's change
+// test and the pacer's deadlines.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "platform/pacer.h"
+#include "platform/shown_screen.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ShownScreen, AnyChangeOfThePictureCountsAndNothingElse) {
+  const struct {
+    const char* what;
+    std::function<void(Adapter&)> change;
+    BlinkPhase phase;
+    bool changed;
+  } cases[] = {
+      {"nothing", [](Adapter&) {}, {}, false},
+      {"a cell",
+       [](Adapter& a) { a.set_cell(cell_index(25, 80), make_cell('x', 0x07)); },
+       {},
+       true},
+      {"a cell beyond the page", [](Adapter& a) { a.set_cell(cell_index(26, 1), 0); }, {}, true},
+      {"a pixel", [](Adapter& a) { a.set_pixel(0, 0, 1); }, {}, true},
+      {"the mode", [](Adapter& a) { a.set_mode(Adapter::kGraphicsMode); }, {}, true},
+      {"the cursor's row", [](Adapter& a) { a.cursor.row = 2; }, {}, true},
+      {"the cursor's column", [](Adapter& a) { a.cursor.col = 2; }, {}, true},
+      {"the cursor hidden", [](Adapter& a) { a.cursor.visible = false; }, {}, true},
+      {"the characters' blink", [](Adapter&) {}, {false, true}, true},
+      {"the cursor's blink", [](Adapter&) {}, {true, false}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto adapter = std::make_unique<Adapter>();
+    ShownScreen shown;
+    EXPECT_TRUE(shown.changed(*adapter, {}));  // nothing shown yet
+    EXPECT_FALSE(shown.changed(*adapter, {}));
+    c.change(*adapter);
+    EXPECT_EQ(shown.changed(*adapter, c.phase), c.changed);
+    EXPECT_FALSE(shown.changed(*adapter, c.phase));  // now it is shown
+    shown.forget();
+    EXPECT_TRUE(shown.changed(*adapter, c.phase));
+  }
+}
+
+TEST(Pacer, DeadlinesRunFromTheStartOfTheAnimation) {
+  const Clock::time_point t0{};
+  Pacer pacer;
+  EXPECT_EQ(pacer.step(100, t0), t0 + 100 * Pacer::kCellTime);
+  // A front end late by 2 ms (drawing, a late timer) still gets the PC's deadline: the lateness
+  // is made up, not carried on.
+  EXPECT_EQ(pacer.step(100, t0 + 100 * Pacer::kCellTime + 2ms), t0 + 200 * Pacer::kCellTime);
+  // One that was early waits for the same deadline.
+  EXPECT_EQ(pacer.step(50, t0 + 1ms), t0 + 250 * Pacer::kCellTime);
+  EXPECT_EQ(pacer.step(0, t0 + 1ms), t0 + 250 * Pacer::kCellTime);
+  EXPECT_EQ(pacer.step(-5, t0 + 1ms), t0 + 250 * Pacer::kCellTime);  // no step goes back
+
+  // After a restart (the program waited for a key, or keys are waiting) a new animation begins.
+  const Clock::time_point t1 = t0 + 5s;
+  pacer.restart();
+  EXPECT_EQ(pacer.step(10, t1), t1 + 10 * Pacer::kCellTime);
+  // So does a step long after the last deadline (the program computed in between).
+  const Clock::time_point t2 = t1 + 10 * Pacer::kCellTime + Pacer::kLongestLag + 1ms;
+  EXPECT_EQ(pacer.step(10, t2), t2 + 10 * Pacer::kCellTime);
+}
+
+TEST(Pacer, TheHelpWindowGrowsInThePCsTime) {
+  // 4474 cells of growth at one cell per horizontal retrace of 31.469 kHz: 142.2 ms.
+  const Clock::time_point t0{};
+  Pacer pacer;
+  EXPECT_EQ(std::chrono::round<std::chrono::microseconds>(pacer.step(4474, t0) - t0).count(),
+            142175);
+}
+
+}  // namespace
+}  // namespace platform
