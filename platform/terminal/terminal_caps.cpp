@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -19,16 +20,52 @@
 namespace platform {
 namespace {
 
+// The length of the padding spec "$<5>", "$<2.5*>", "$<100/>" ... at `pos`, or 0 when none
+// starts there (a "$<" of any other form is text).
+std::size_t padding_length(std::string_view text, std::size_t pos) {
+  if (text.substr(pos, 2) != "$<") return 0;
+  std::size_t at = pos + 2;
+  auto digits = [&] {
+    std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > start;
+  };
+  bool whole = digits();
+  bool fraction = false;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    fraction = digits();
+  }
+  if (!whole && !fraction) return 0;
+  while (at < text.size() && (text[at] == '*' || text[at] == '/')) ++at;
+  return at < text.size() && text[at] == '>' ? at + 1 - pos : 0;
+}
+
+// Padding is a delay for terminals on slow serial lines, which the terminfo library sends as pad
+// characters or a sleep. The terminal emulators we draw on keep up with their input, and a frame
+// goes out in one write, so the delays are left out rather than printed as text.
+std::string without_padding(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (std::size_t length = padding_length(text, pos)) {
+      pos += length;
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
 std::string string_capability(const char* name) {
   char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+  return without_padding(value);
 }
 
 std::string with_parameters(const std::string& format, int a, int b = 0, int c = 0, int d = 0) {
   if (format.empty()) return {};
   const char* result = tiparm(format.c_str(), a, b, c, d);
-  return result ? result : "";
+  return result ? without_padding(result) : "";
 }
 
 }  // namespace

@@ -32,8 +32,23 @@ struct SignalState {
 SignalState g_state;
 std::atomic<bool> g_session_active{false};
 
-constexpr int kFatalSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                 SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
+// Every signal whose default action ends the process and that can be caught: each gives the
+// terminal back first and then ends the process by that default action. (The real-time signals,
+// which end it too, are added from SIGRTMIN to SIGRTMAX.)
+constexpr int kFatalSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+    SIGFPE,    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+    SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+template <typename Action>
+void for_each_fatal_signal(Action action) {
+  for (int sig : kFatalSignals) action(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) action(sig);
+}
 
 void write_fully(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -115,7 +130,12 @@ void on_resize(int) {
 
 void on_continue(int) {
   int saved_errno = errno;
-  if (g_state.full_screen) wake('r');  // stopped by SIGSTOP: the screen may have been overdrawn
+  // Stopped from outside (SIGSTOP): the shell that took the terminal meanwhile has set its own
+  // modes and may have written over the screen. (After Ctrl+Z the suspension handler does this.)
+  // In the background the terminal is not ours to set; `fg` continues the program once more.
+  if (g_state.terminal_raw && tcgetpgrp(g_state.in) == getpgrp())
+    tcsetattr(g_state.in, TCSADRAIN, &g_state.raw);
+  if (g_state.full_screen) wake('r');
   errno = saved_errno;
 }
 
@@ -172,7 +192,7 @@ TerminalSession::TerminalSession() {
   g_state.wake_write = pipe_fds[1];
   static bool at_exit_registered = false;
   if (!at_exit_registered) at_exit_registered = std::atexit(restore_at_exit) == 0;
-  for (int sig : kFatalSignals) install(sig, on_fatal_signal);
+  for_each_fatal_signal([](int sig) { install(sig, on_fatal_signal); });
   install(SIGTSTP, on_suspend);
   install(SIGWINCH, on_resize);
   install(SIGCONT, on_continue);
@@ -181,7 +201,7 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() {
   restore();
-  for (int sig : kFatalSignals) uninstall(sig);
+  for_each_fatal_signal(uninstall);
   uninstall(SIGTSTP);
   uninstall(SIGWINCH);
   uninstall(SIGCONT);

@@ -1,6 +1,7 @@
 // The process's hold on its terminal while a program runs full screen: raw keyboard input,
-// the signals that must give the terminal back (SIGINT, SIGTERM, SIGHUP, fatal faults) or that
-// change it (Ctrl+Z, resizing), and stderr, which is kept aside while the screen is ours so that
+// the signals that must give the terminal back (every one that would end the process, which it
+// then still does by that signal) or that change it (Ctrl+Z, a stop and continue from outside,
+// resizing), and stderr, which is kept aside while the screen is ours so that
 // nothing written to it is lost or garbles the screen; it is printed when the terminal is given
 // back.
 #pragma once

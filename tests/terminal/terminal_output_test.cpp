@@ -272,11 +272,11 @@ TEST(TerminalOutput, LeavingATerminalWithoutASecondScreenClearsIt) {
 // front end's queries as a terminal does.
 class PtyRun {
  public:
-  explicit PtyRun(const char* binary) {
+  explicit PtyRun(const char* binary, const char* term = "xterm-256color") {
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
-      setenv("TERM", "xterm-256color", 1);
+      setenv("TERM", term, 1);
       setenv("LANG", "C.UTF-8", 1);
       unsetenv("LC_ALL");
       execl(binary, binary, "--frontend=terminal", "--no-animation", static_cast<char*>(nullptr));
@@ -303,7 +303,7 @@ class PtyRun {
       if (poll(&fd, 1, 50) > 0) {
         char buffer[8192];
         ssize_t got = read(master_, buffer, sizeof buffer);
-        if (got > 0) emulator.feed(std::string(buffer, static_cast<std::size_t>(got)));
+        if (got > 0) take(std::string(buffer, static_cast<std::size_t>(got)));
       }
       if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
       if (done()) return true;
@@ -316,15 +316,21 @@ class PtyRun {
       char buffer[8192];
       ssize_t got = read(master_, buffer, sizeof buffer);
       if (got <= 0) break;
-      emulator.feed(std::string(buffer, static_cast<std::size_t>(got)));
+      take(std::string(buffer, static_cast<std::size_t>(got)));
     }
   }
   bool exited() const { return exited_; }
   int exit_status() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
 
   Emulator emulator;
+  std::string output;  // every byte the program wrote
 
  private:
+  void take(const std::string& bytes) {
+    output += bytes;
+    emulator.feed(bytes);
+  }
+
   int master_ = -1;
   pid_t pid_ = -1;
   bool exited_ = false;
@@ -372,6 +378,25 @@ TEST(TerminalOutput, TheMainMenuOfARealRunInItsColours) {
   }
   EXPECT_TRUE(credit_line);
   EXPECT_TRUE(screen.cursor_visible);
+}
+
+// Terminal types whose entries ask for padding: the delays are not printed as text, on the
+// program's screen or after it.
+TEST(TerminalOutput, PaddingIsNeverPrinted) {
+  for (const char* term : {"vt100", "vt102", "vt220"}) {
+    PtyRun run(SIGNAL_SYNTHESIS_BINARY, term);
+    Emulator& screen = run.emulator;
+    ASSERT_TRUE(run.pump_until([&] { return screen.text(25, 23, 9) == "В Ы Б О Р"; }))
+        << term << ": " << screen.text(25, 1, 80);
+    run.type(
+        "\x1b"
+        "0");  // Esc 0 stands for F10
+    ASSERT_TRUE(run.pump_until([&] { return run.exited(); })) << term;
+    run.drain();
+    EXPECT_EQ(run.exit_status(), 0) << term;
+    EXPECT_EQ(run.output.find("$<"), std::string::npos)
+        << term << ": " << run.output.substr(run.output.find("$<"), 20);
+  }
 }
 
 // Ctrl+Z while a frame is on its way: the frame goes out whole before the full screen is left, so
