@@ -2,9 +2,9 @@
 //
 // Exit statuses: 0 when the program ended (by its exit routine, or in a headless run when the
 // script is used up) and its pictures are written, and for --help and --version; 2 for a command
-// line that cannot be run (unknown option, bad value, bad key script, no terminal); 1 when the run
-// itself fails (the front end cannot start, an error escapes the program, a picture cannot be
-// written).
+// line that cannot be run (unknown option, bad value, bad key script, no terminal, a window module
+// that is missing or cannot be loaded); 1 when the run itself fails (the front end cannot start, an
+// error escapes the program, a picture cannot be written).
 #include "platform/launcher.h"
 
 #include <unistd.h>
@@ -20,9 +20,7 @@
 #include "platform/headless/png_file.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/terminal/terminal_frontend.h"
-#ifdef HAVE_WINDOW_FRONTEND
-#include "platform/window/window_frontend.h"
-#endif
+#include "platform/window_loader.h"
 
 #ifndef PROGRAM_VERSION
 #define PROGRAM_VERSION "unknown"
@@ -135,13 +133,11 @@ Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& k
 }
 
 std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const ProgramInfo& info,
-                                        std::vector<KeyString> keys) {
+                                        std::vector<KeyString> keys,
+                                        const std::optional<WindowModule>& window) {
   if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
-#ifdef HAVE_WINDOW_FRONTEND
-  if (options.frontend == "window")
-    return make_window_frontend(
-        {.program = std::string(info.name), .animate = !options.no_animation});
-#endif
+  if (window)
+    return window->open({.program = std::string(info.name), .animate = !options.no_animation});
   return make_terminal_frontend(options);
 }
 
@@ -150,6 +146,7 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
 int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
   LaunchOptions options;
   std::vector<KeyString> keys;
+  std::optional<WindowModule> window;
   try {
     bool keys_given = false;
     switch (parse_command_line(argc, argv, options, keys_given)) {
@@ -168,13 +165,13 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
       if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw UsageError{
             "standard input and output are not a terminal; run it in a terminal, or use "
-#ifdef HAVE_WINDOW_FRONTEND
+#ifdef WINDOW_MODULE_PATH
             "--frontend=window for a window of its own, or "
 #endif
             "--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE"};
       options.frontend = "terminal";
     }
-#ifndef HAVE_WINDOW_FRONTEND
+#ifndef WINDOW_MODULE_PATH
     if (options.frontend == "window")
       throw UsageError{"the window front end is not available in this build (it needs SDL2)"};
 #endif
@@ -186,17 +183,24 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
         if (given) throw UsageError{std::string(name) + " needs --frontend=headless"};
     }
     keys = parse_key_script(options.keys);
+#ifdef WINDOW_MODULE_PATH
+    // Only a window run loads the window's libraries.
+    if (options.frontend == "window") window.emplace(window_module_path(WINDOW_MODULE_PATH));
+#endif
   } catch (const UsageError& error) {
     print_error(info, error.message);
     return kUsageError;
   } catch (const KeyScriptError& error) {
     print_error(info, error.what());
     return kUsageError;
+  } catch (const WindowUnavailable& error) {
+    print_error(info, error.what());
+    return kUsageError;
   }
 
   std::unique_ptr<Frontend> frontend;
   try {
-    frontend = make_frontend(options, info, std::move(keys));
+    frontend = make_frontend(options, info, std::move(keys), window);
   } catch (const std::exception& error) {
     print_error(info, error.what());
     return kRunError;

@@ -1,0 +1,78 @@
+// The window front end is a module the programs open only for --frontend=window: they link none
+// of its libraries, and a module that is missing or cannot be loaded is a command line that
+// cannot run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::run_binary;
+
+const std::vector<std::string> kBinaries = {SIGNAL_SYNTHESIS_BINARY, TRANSIENT_ANALYSIS_BINARY};
+
+TEST(WindowModule, ProgramsLoadNoneOfTheWindowsLibraries) {
+  for (const std::string& binary : kBinaries) {
+    auto ldd = run_binary("/usr/bin/ldd", {binary});
+    ASSERT_EQ(ldd.status, 0) << ldd.err;
+    for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound"})
+      EXPECT_EQ(ldd.out.find(library), std::string::npos) << binary << " loads " << library;
+  }
+}
+
+// Where a program copied to `root`/programs/ looks for its window module.
+fs::path module_path_under(const fs::path& root) {
+  return (root / "programs" / WINDOW_MODULE_FROM_PROGRAMS).lexically_normal();
+}
+
+// The path of a shared library the program itself loads (a real ELF object, but no window module).
+std::string some_shared_library(const std::string& binary) {
+  auto ldd = run_binary("/usr/bin/ldd", {binary});
+  const auto name = ldd.out.find("libz.so");
+  const auto arrow = ldd.out.find("=> ", name);
+  if (name == std::string::npos || arrow == std::string::npos) return "";
+  return ldd.out.substr(arrow + 3, ldd.out.find(' ', arrow + 3) - (arrow + 3));
+}
+
+#ifdef HAVE_WINDOW_FRONTEND
+TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
+  struct Case {
+    std::string name;
+    std::string module_source;  // copied as the module; empty: no module at all
+    std::string named;          // what the message says
+  };
+  const std::string junk = test_support::scratch_path("junk.so");
+  std::ofstream(junk) << "not an ELF object\n";
+  const Case cases[] = {
+      {"missing", "", "not installed"},
+      {"junk", junk, "cannot be loaded"},
+      {"another library", some_shared_library(SIGNAL_SYNTHESIS_BINARY), "not a window module"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path root = test_support::scratch_path("install-" + std::to_string(&c - cases));
+    fs::create_directories(root / "programs");
+    const fs::path program = root / "programs" / "signal_synthesis";
+    fs::copy_file(SIGNAL_SYNTHESIS_BINARY, program);
+    if (!c.module_source.empty()) {
+      ASSERT_TRUE(fs::exists(c.module_source));
+      fs::create_directories(module_path_under(root).parent_path());
+      fs::copy_file(c.module_source, module_path_under(root));
+    }
+    auto run = run_binary(program.string(), {"--frontend=window"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+#endif
+
+}  // namespace
