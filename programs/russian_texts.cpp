@@ -284,6 +284,8 @@ constexpr LanguageTexts kRussianTexts{
                     .time_head = "t,сек"_cp,
                     .voltage_head = "u(t),B"_cp,
                     .current_head = "i(t),A"_cp,
+                    .out_of_range_line =
+                        "Решение вышло за пределы диапазона чисел, расчёт прерван!"_cp,
                 },
         },
 };

@@ -52,7 +52,9 @@ void Attempt(TransientState& s) {
     s.StateZ[j] = Store((Wide{s.K4[j]} * 4 + s.K1[j] + s.K5[j]) / 6 + s.StateY[j]);
     const float error =
         Store(std::fabs(-2 * Wide{s.K1[j]} + 9 * Wide{s.K3[j]} - 8 * Wide{s.K4[j]} + s.K5[j]) / 30);
-    if (error > s.Tolerance) {
+    // An estimate that is not a number (a stage overflowed) says the step was too long as
+    // surely as one above the tolerance.
+    if (error > s.Tolerance || std::isnan(error)) {
       s.Rejected = 1;
     } else if (error < Wide{s.Tolerance} / 20) {
       s.SmallCount = Store(Wide{s.SmallCount} + 1);
@@ -81,6 +83,7 @@ void StartIntegration(TransientState& s) {
   s.StepH = Store(Wide{d.tk} / 20);
   s.EqCount = TransientState::kEquations;
   s.PointCount = 0;
+  s.OutOfRange = false;
 }
 
 void INTEGRATE(TransientState& s, const std::function<void()>& between_steps) {
@@ -91,6 +94,12 @@ void INTEGRATE(TransientState& s, const std::function<void()>& between_steps) {
       // Nothing is stored: the same state is tried again with half the step.
       s.TimeT = Store(Wide{s.TimeT} - s.StepH);
       s.StateZ = s.StateY;
+      if (s.StepH == 0) {
+        // Not even a step of length zero gives numbers: the right-hand sides themselves left
+        // the range of single precision at the last row.
+        s.OutOfRange = true;
+        break;
+      }
       s.StepH = Store(Wide{s.StepH} / 2);
       continue;
     }
@@ -99,6 +108,7 @@ void INTEGRATE(TransientState& s, const std::function<void()>& between_steps) {
       // that holds numbers, and the state stays at that row.
       s.TimeT = Store(Wide{s.TimeT} - s.StepH);
       s.StateZ = s.StateY;
+      s.OutOfRange = true;
       break;
     }
     if (s.SmallCount == s.EqCount) s.StepH = Store(Wide{s.StepH} + s.StepH);

@@ -1,7 +1,9 @@
 // The transient computation: the two state equations integrated from t = 0 by the five-stage
 // Runge–Kutta–Merson method with step-size control on an absolute tolerance per component. Every
-// accepted step is one row of the point table; the run ends past 1.3 times the duration, after
-// 200 rows, or before the first row whose values no longer fit in single precision.
+// accepted step is one row of the point table; the run ends past 1.3 times the duration or after
+// 200 rows. An attempt whose error estimate is not a number (a stage overflowed) is rejected like
+// one above the tolerance; should the solution itself leave the range of single precision, the
+// run ends at the last row that holds numbers and sets OutOfRange.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "transient/show_results.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/cp866.h"
@@ -58,6 +59,19 @@ void DrawHeadings(toolkit::Console& console, const TransientTexts& texts) {
   WriteAt(console, 5, 53, 10, 0, texts.current_head);
 }
 
+// Rows 0..n-1 are listed; after a run cut short by the range of the numbers, row n too, since
+// nothing comes after it.
+float ListedRows(const TransientState& s) {
+  return s.OutOfRange ? s.PointCount + 1 : s.PointCount;
+}
+
+// Centred under the panel, in the colours of the error boxes, with a blank either side.
+void DrawOutOfRangeLine(toolkit::Console& console, const TransientTexts& texts) {
+  const std::string line = " " + std::string(texts.out_of_range_line) + " ";
+  const int col = kPanelInsideCol + (kPanelInsideWidth - static_cast<int>(line.size())) / 2;
+  WriteAt(console, kOutOfRangeRow, col, 14, 4, line);
+}
+
 }  // namespace
 
 std::string TimeFormatFor(float max_abs_t) {
@@ -71,7 +85,7 @@ std::string ValueFormatFor(float max_abs) {
 void SHOWPAGE(const TransientState& s, toolkit::Console& console) {
   for (int p = 1; p <= kPageLines; ++p) {
     const int row = p + kFirstDataRow - 1;
-    if (s.PageStart + p <= s.PointCount) {
+    if (s.PageStart + p <= ListedRows(s)) {
       const std::size_t k = TransientState::Row(s.PageStart + static_cast<float>(p - 1));
       console.Locate(row, 14);
       console.SetColors(13, 0);
@@ -104,6 +118,7 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& t
   s.FmtI = ValueFormatFor(s.MaxAbsI);
   s.PageStart = 0;
   DrawHeadings(console, texts);
+  if (s.OutOfRange) DrawOutOfRangeLine(console, texts);
   SHOWPAGE(s, console);
 
   for (;;) {
@@ -119,7 +134,7 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& t
     if ((scan == platform::scan::kPgUp || scan == platform::scan::kUp) && s.PageStart > 14)
       s.PageStart -= kPageLines;
     if ((scan == platform::scan::kPgDn || scan == platform::scan::kDown) &&
-        s.PointCount - kPageLines > s.PageStart)
+        ListedRows(s) - kPageLines > s.PageStart)
       s.PageStart += kPageLines;
     SHOWPAGE(s, console);
   }

@@ -39,6 +39,9 @@ struct TransientState {
   Column PointU{};
   Column PointI{};
   float PointCount = 0;  // n; rows 0..n are valid
+  // The solution left the range of single precision: the run ended at row n, which the results
+  // table then lists too, with a word that the computation was cut short.
+  bool OutOfRange = false;
   float MaxAbsT = 0;
   float MaxAbsU = 0;
   float MaxAbsI = 0;

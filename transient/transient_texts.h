@@ -19,6 +19,9 @@ struct TransientTexts {
   std::string_view time_head;
   std::string_view voltage_head;
   std::string_view current_head;
+  // Under the results table when the solution left the range of the numbers and the table ends
+  // early.
+  std::string_view out_of_range_line;
 };
 
 // Where the texts go: the input window (labels from window column 6 up to their cells at columns
@@ -30,6 +33,10 @@ inline constexpr int kInitialValueCol = 27;
 inline constexpr std::size_t kTimeHeadWidth = 6;
 inline constexpr std::size_t kVoltageHeadWidth = 12;
 inline constexpr std::size_t kCurrentHeadWidth = 11;
+// The line under the results panel, centred on the panel's inside with a blank either side.
+inline constexpr int kOutOfRangeRow = 23;
+inline constexpr int kPanelInsideCol = 10;
+inline constexpr int kPanelInsideWidth = 59;
 
 constexpr bool FitsScreens(const TransientTexts& texts) {
   const auto ends_before = [](std::string_view label, int cell_col) {
@@ -41,7 +48,8 @@ constexpr bool FitsScreens(const TransientTexts& texts) {
          ends_before(texts.current_label, kInitialValueCol) &&
          texts.time_head.size() <= kTimeHeadWidth &&
          texts.voltage_head.size() <= kVoltageHeadWidth &&
-         texts.current_head.size() <= kCurrentHeadWidth;
+         texts.current_head.size() <= kCurrentHeadWidth &&
+         static_cast<int>(texts.out_of_range_line.size()) + 2 <= kPanelInsideWidth;
 }
 
 }  // namespace transient

@@ -101,6 +101,17 @@ TEST(InputData, AcceptedDataAreIntegratedAndListed) {
   ExpectDecayTable(run);
 }
 
+// u' = -999999 u, i' = -999999 i: a decay so fast that the first steps overflow in their stages.
+// The table is full and the word about the range of the numbers is not there.
+TEST(InputData, StiffDecayIsListedInFull) {
+  const auto run =
+      Input({"999999", "", "-999999", "", "", "", "-999999", "1", "1"}, kAcceptAndShow);
+  EXPECT_EQ(ResultLine(run, 1), "0.00000|   1.0000|   1.0000");
+  EXPECT_EQ(ResultLine(run, 2), "0.00000|   0.4832|   0.4832");
+  for (int p = 1; p <= 15; ++p) EXPECT_NE(Text(run, p + 6, 14, 7), "       ") << "line " << p;
+  EXPECT_EQ(Text(run, 23, 1, 80), std::string(80, ' '));
+}
+
 TEST(InputData, DurationIsNeverNegative) {
   // The field refuses -5 for the duration and takes the next entry in the same cell.
   const auto run = Input({"-5"}, "Esc");

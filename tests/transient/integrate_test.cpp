@@ -149,38 +149,57 @@ TEST(Integrate, MaximaAreMagnitudes) {
   EXPECT_EQ(state.MaxAbsT, state.PointT[TransientState::Row(state.PointCount)]);
 }
 
-TEST(Integrate, StopsAtTheLastRowThatHoldsNumbers) {
-  // A step so long that the stages overflow single precision: the estimate is not a number,
-  // which no comparison with the tolerance catches.
-  TransientState state;
-  state.TransientData = {.tk = 999999, .a11 = 999999, .Uc0 = 1};
-  StartIntegration(state);
+// Stiff decay, u' = -999999 u and i' = -999999 i: the first steps overflow single precision in
+// their stages, and an estimate that is not a number rejects them like one above the tolerance.
+TEST(Integrate, StagesThatOverflowRejectTheStep) {
+  TransientState state =
+      Prepared({.tk = 999999, .a11 = -999999, .a22 = -999999, .Uc0 = 1, .iL0 = 1});
+  const std::vector<Snapshot> attempts = RunRecorded(state);
+  EXPECT_FALSE(state.OutOfRange);
+  ASSERT_EQ(state.PointCount, 200.0f);
+  EXPECT_EQ(attempts[1].PointCount, 0.0f);  // the first attempt was rejected
+  EXPECT_EQ(attempts[1].StepH, attempts[0].StepH / 2);
+  for (int k = 1; k <= 200; ++k) {
+    const std::size_t row = static_cast<std::size_t>(k);
+    EXPECT_GT(state.PointT[row], state.PointT[row - 1]) << k;
+    EXPECT_LE(std::fabs(state.PointU[row]), 1.0f) << k;
+    EXPECT_EQ(state.PointI[row], state.PointU[row]) << k;
+  }
+  EXPECT_EQ(state.MaxAbsU, 1.0f);
+}
+
+// A solution at the top of the range of single precision, as only a long growth could reach it:
+// the right-hand side itself is beyond the range, so no step, however short, gives numbers. The
+// run ends at the last row that holds numbers, keeps it and says so.
+TEST(Integrate, SolutionLeavingTheRangeEndsTheRunAtItsLastRow) {
+  TransientState state = Prepared({.tk = 1, .a11 = 999999});
   state.PointCount = 3;
   for (std::size_t k = 0; k <= 3; ++k) {
-    state.PointT[k] = static_cast<float>(k);
-    state.PointU[k] = -2.0f * static_cast<float>(k);
+    state.PointT[k] = static_cast<float>(k) / 100;
+    state.PointU[k] = k == 3 ? 3e38f : -2.0f * static_cast<float>(k);
     state.PointI[k] = 0.5f;
   }
-  state.TimeT = 3;
-  state.StateY = state.StateZ = {0, -6, 0.5f};
-  const TransientState::Column rows_t = state.PointT;
-  RunRecorded(state);
+  state.TimeT = 0.03f;
+  state.StateY = state.StateZ = {0, 3e38f, 0.5f};
+  const TransientState before = state;
+  const std::vector<Snapshot> attempts = RunRecorded(state);
+  EXPECT_TRUE(state.OutOfRange);
+  EXPECT_LT(attempts.size(), 400u);  // the step halves down to zero, then the run ends
+  EXPECT_EQ(attempts.back().StepH, 0.0f);
   EXPECT_EQ(state.PointCount, 3.0f);
-  EXPECT_EQ(state.PointT, rows_t);
-  EXPECT_EQ(state.PointU[4], 0.0f);
-  EXPECT_EQ(state.StateY, (TransientState::Vector{0, -6, 0.5f}));
-  EXPECT_EQ(state.MaxAbsT, 3.0f);
-  EXPECT_EQ(state.MaxAbsU, 6.0f);
+  EXPECT_EQ(state.PointT, before.PointT);
+  EXPECT_EQ(state.PointU, before.PointU);
+  EXPECT_EQ(state.StateY, before.StateY);
+  EXPECT_EQ(state.MaxAbsT, 0.03f);
+  EXPECT_EQ(state.MaxAbsU, 3e38f);
   EXPECT_EQ(state.MaxAbsI, 0.5f);
 }
 
-TEST(Integrate, EnteredDataThatOverflowAtOnceLeaveTheInitialRow) {
-  TransientState state = Prepared({.tk = 999999, .a11 = 999999, .a22 = 999999, .Uc0 = 1});
-  RunRecorded(state);
-  EXPECT_EQ(state.PointCount, 0.0f);
-  EXPECT_EQ(state.PointU[0], 1.0f);
-  EXPECT_EQ(state.PointU[1], 0.0f);
-  EXPECT_EQ(state.MaxAbsU, 1.0f);
+TEST(Integrate, EveryStartForgetsThatARunWasCutShort) {
+  TransientState state = Prepared({.tk = 5, .a11 = -1, .Uc0 = 1});
+  state.OutOfRange = true;
+  StartIntegration(state);
+  EXPECT_FALSE(state.OutOfRange);
 }
 
 }  // namespace

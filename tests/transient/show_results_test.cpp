@@ -126,8 +126,9 @@ TEST(ShowResults, FormatsAtTheirBoundaries) {
 struct PagingCase {
   int n;
   const char* keys;
-  int first_row;   // the row on page line 1
-  int rows_shown;  // lines after it are cleared
+  int first_row;              // the row on page line 1
+  int rows_shown;             // lines after it are cleared
+  bool out_of_range = false;  // the run was cut short: row n is listed too, under a word
 };
 
 void PrintTo(const PagingCase& c, std::ostream* os) {
@@ -136,12 +137,21 @@ void PrintTo(const PagingCase& c, std::ostream* os) {
 
 class Paging : public testing::TestWithParam<PagingCase> {};
 
-TEST_P(Paging, ShowsWholePagesOfRowsBeforeTheLast) {
+TEST_P(Paging, ShowsWholePagesOfTheListedRows) {
   const PagingCase& c = GetParam();
   TransientState state = TableOf(c.n);
+  state.OutOfRange = c.out_of_range;
   Table table(c.keys);
   table.Show(state);
   EXPECT_EQ(state.PageStart, static_cast<float>(c.first_row));
+  if (c.out_of_range) {
+    EXPECT_EQ(table.text_at(23, 9, 61),
+              "  Решение вышло за пределы диапазона чисел, расчёт прерван!  ");
+    for (int col : {10, 40, 68}) EXPECT_EQ(table.attr_at(23, col), 0x4E) << col;
+    for (int col : {9, 69}) EXPECT_NE(table.attr_at(23, col), 0x4E) << col;
+  } else {
+    EXPECT_EQ(table.text_at(23, 1, 80), Blanks(80));
+  }
   for (int p = 1; p <= 15; ++p) {
     const int k = c.first_row + p - 1;
     if (p <= c.rows_shown) {
@@ -176,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PagingCase{200,
                                "PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn PgDn "
                                "PgDn PgDn PgDn PgDn PgUp",
-                               180, 15}));
+                               180, 15},
+                    // A run cut short by the range of the numbers lists its last row too.
+                    PagingCase{0, "", 0, 1, true}, PagingCase{3, "PgDn", 0, 4, true},
+                    PagingCase{15, "PgDn", 15, 1, true}, PagingCase{14, "PgDn", 0, 15, true}));
 
 TEST(ShowResults, AfterTheLastPageTheLinesAreClearedInTheirColours) {
   // A full first page, then the second with a single row: the other lines are wiped.
