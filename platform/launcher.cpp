@@ -1,15 +1,20 @@
 // The command line of both programs, and one run of a program on the chosen front end.
 //
+// A program with a batch mode runs it instead when its data file is given: no front end is made.
+//
 // Exit statuses: 0 when the program ended (by its exit routine, or in a headless run when the
 // script is used up) and its pictures are written, and for --help and --version; 2 for a command
 // line that cannot be run (unknown option, bad value, bad key script, no terminal, a window module
-// that is missing or cannot be loaded); 1 when the run itself fails (the front end cannot start, an
-// error escapes the program, a picture cannot be written).
+// that is missing or cannot be loaded) and for a bad data file of a batch run; 1 when the run
+// itself fails (the front end cannot start, an error escapes the program, a picture cannot be
+// written).
 #include "platform/launcher.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -73,6 +78,8 @@ void print_help(const ProgramInfo& info) {
       "\n"
       "Example: %s --frontend=headless --keys='Down Enter \"12.5\" Enter' --dump=screen.json\n",
       name.c_str(), static_cast<int>(info.summary.size()), info.summary.data(), name.c_str());
+  if (info.batch)
+    std::printf("\n%.*s", static_cast<int>(info.batch->help.size()), info.batch->help.data());
 }
 
 // The value of "--name=value", or nullopt when `arg` is a different option.
@@ -103,13 +110,32 @@ std::string file_name(std::string_view option, const std::string& value) {
   return value;
 }
 
-enum class Action { kRun, kHelp, kVersion };
+enum class Action { kRun, kBatch, kHelp, kVersion };
 
-Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& keys_given) {
+// The options of a batch run, when the program has a batch mode; false for any other option.
+bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchRequest& request) {
+  if (!batch) return false;
+  if (auto input = option_value(arg, batch->input_option)) {
+    request.input = file_name(batch->input_option, *input);
+  } else if (auto format = option_value(arg, "--format")) {
+    request.format = one_of("--format", *format, {"csv", "json"});
+  } else if (auto graph = batch->takes_graph ? option_value(arg, "--graph") : std::nullopt) {
+    request.graph = file_name("--graph", *graph);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
+                          bool& keys_given, BatchRequest& batch) {
+  std::string_view screen_option;  // the first option of a run on a screen
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return Action::kHelp;
     if (arg == "--version") return Action::kVersion;
+    if (parse_batch_option(arg, info.batch, batch)) continue;
+    if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));
     if (arg == "--no-animation") {
       options.no_animation = true;
     } else if (auto frontend = option_value(arg, "--frontend")) {
@@ -129,7 +155,38 @@ Action parse_command_line(int argc, char** argv, LaunchOptions& options, bool& k
       throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
     }
   }
-  return Action::kRun;
+  if (!info.batch) return Action::kRun;
+  const std::string input_option(info.batch->input_option);
+  if (batch.input.empty()) {
+    if (!batch.format.empty()) throw UsageError{"--format needs " + input_option + "=FILE"};
+    if (!batch.graph.empty()) throw UsageError{"--graph needs " + input_option + "=FILE"};
+    return Action::kRun;
+  }
+  if (!screen_option.empty())
+    throw UsageError{input_option + " runs without a screen: it cannot go with " +
+                     std::string(screen_option)};
+  if (batch.format.empty()) batch.format = "csv";
+  return Action::kBatch;
+}
+
+// A batch run: the data file in, the results on standard output, nothing of a front end started.
+int run_batch(const ProgramInfo& info, const BatchRequest& request) {
+  std::string output;
+  try {
+    output = info.batch->run(request);
+  } catch (const BatchInputError& error) {
+    print_error(info, error.what());
+    return kUsageError;
+  } catch (const std::exception& error) {
+    print_error(info, error.what());
+    return kRunError;
+  }
+  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
+      std::fflush(stdout) != 0) {
+    print_error(info, std::string("cannot write the results: ") + std::strerror(errno));
+    return kRunError;
+  }
+  return 0;
 }
 
 std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const ProgramInfo& info,
@@ -149,7 +206,10 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
   std::optional<WindowModule> window;
   try {
     bool keys_given = false;
-    switch (parse_command_line(argc, argv, options, keys_given)) {
+    BatchRequest batch;
+    switch (parse_command_line(argc, argv, info, options, keys_given, batch)) {
+      case Action::kBatch:
+        return run_batch(info, batch);
       case Action::kHelp:
         print_help(info);
         return 0;

@@ -4,10 +4,12 @@
 //   --keys=SCRIPT --dump=FILE --png=FILE --png-cell-width=8|9 (headless)
 //   --no-animation --graphics=sixel|kitty|braille (terminal)
 //   --help --version
+//   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,33 @@
 
 namespace platform {
 
+// What a batch run is asked for: one data file in, the results out on standard output.
+struct BatchRequest {
+  std::string input;   // the data file, "-" for standard input
+  std::string format;  // "csv" or "json"
+  std::string graph;   // a picture of the graph to write as well, or empty
+};
+
+// A data file that the program refuses; the message is one line naming the file, the line, the
+// field and the rule.
+struct BatchInputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A program's batch mode: no screen at all and no front end started. `run` returns the text for
+// standard output, having written the graph's picture when asked; it throws BatchInputError for a
+// bad data file (exit status 2) and any other std::exception when it cannot finish (status 1).
+struct BatchMode {
+  std::string_view input_option;  // "--spectrum"
+  std::string_view help;          // its lines in --help, each ending in a line break
+  bool takes_graph = false;
+  std::function<std::string(const BatchRequest&)> run;
+};
+
 struct ProgramInfo {
-  std::string_view name;     // "signal_synthesis"
-  std::string_view summary;  // one line for --help
+  std::string_view name;             // "signal_synthesis"
+  std::string_view summary;          // one line for --help
+  const BatchMode* batch = nullptr;  // none in a program without a batch mode
 };
 
 struct LaunchOptions {

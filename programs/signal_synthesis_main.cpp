@@ -1,7 +1,13 @@
 #include "platform/launcher.h"
 #include "programs/signal_synthesis.h"
+#ifndef __EMSCRIPTEN__
+#include "programs/signal_synthesis_batch.h"
+#endif
 
 int main(int argc, char** argv) {
-  return platform::launch(argc, argv, programs::kSignalSynthesisInfo,
-                          programs::run_signal_synthesis);
+  platform::ProgramInfo info = programs::kSignalSynthesisInfo;
+#ifndef __EMSCRIPTEN__
+  info.batch = &programs::kSignalSynthesisBatch;  // a page in a browser has no files to read
+#endif
+  return platform::launch(argc, argv, info, programs::run_signal_synthesis);
 }

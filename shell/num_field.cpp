@@ -1,41 +1,15 @@
 // The numeric input field: every number a student types goes through NUMFIELD.
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "platform/cp866.h"
 #include "platform/key.h"
+#include "shell/field_entry.h"
 #include "shell/shell.h"
 
 namespace shell {
 
 using namespace platform::literals;
-
-namespace {
-
-// Ordinary decimal reading of an entry made of an optional leading "-", digits and at most one
-// ".": a text without digits reads as 0. The digits of an entry (at most 12 characters) are
-// gathered exactly in a long double, so that the single division rounds the value.
-float ReadEntry(const std::string& text) {
-  long double digits = 0;
-  int decimals = 0;
-  bool after_point = false;
-  for (char ch : text) {
-    if (ch == '.') {
-      after_point = true;
-    } else if (ch >= '0' && ch <= '9') {
-      digits = digits * 10 + (ch - '0');
-      if (after_point) ++decimals;
-    }
-  }
-  long double value = digits;
-  if (decimals > 0) value /= std::pow(10.0L, decimals);
-  // "-0" reads as plain 0, so that no table later shows a minus sign for it.
-  if (!text.empty() && text.front() == '-' && digits != 0) value = -value;
-  return static_cast<float>(value);
-}
-
-}  // namespace
 
 void Shell::DrawEntry(int row, int col, std::string_view text, std::string_view tail) {
   std::string line(text);
@@ -46,8 +20,8 @@ void Shell::DrawEntry(int row, int col, std::string_view text, std::string_view 
 void Shell::NUMFIELD(int row, int col, float& value, int NonNegative) {
   const FieldConstants& field = table_.field;
   toolkit::Console& console = tk_.console;
+  // HasPoint is whether EntryText holds a "."; CanAppend looks there.
   std::string EntryText;
-  bool HasPoint = false;
   DrawEntry(row, col, "", field.FieldMark);
   for (;;) {
     platform::KeyString key;
@@ -58,27 +32,25 @@ void Shell::NUMFIELD(int row, int col, float& value, int NonNegative) {
     if (first == platform::code::kEnter) {
       DrawEntry(row, col, EntryText, " ");
       value = ReadEntry(EntryText);
-      if (std::fabs(value) > field.FieldLimit) {
-        RejectEntry(row, col, field.limit_message, 20);
-      } else if (NonNegative == 1 && value < 0) {
-        RejectEntry(row, col, field.sign_message, 15);
-      } else {
-        return;
+      switch (CheckEntry(field, value, NonNegative)) {
+        case EntryVerdict::kAccepted:
+          return;
+        case EntryVerdict::kBeyondLimit:
+          RejectEntry(row, col, field.limit_message, 20);
+          break;
+        case EntryVerdict::kNegative:
+          RejectEntry(row, col, field.sign_message, 15);
+          break;
       }
       EntryText.clear();
-      HasPoint = false;
       value = 0;
     } else if (key.size() == 1 &&
                ((first >= '0' && first <= '9') || first == '.' || first == '-')) {
-      if (static_cast<float>(EntryText.size()) >= field.MaxLen) continue;
-      if (first == '.' && HasPoint) continue;
-      if (first == '-' && !EntryText.empty()) continue;
+      if (!CanAppend(field, EntryText, static_cast<char>(first))) continue;
       EntryText += static_cast<char>(first);
-      if (first == '.') HasPoint = true;
       DrawEntry(row, col, EntryText, field.FieldMark);
     } else if (first == platform::code::kBackspace) {
       if (EntryText.empty()) continue;
-      if (EntryText.back() == '.') HasPoint = false;
       EntryText.pop_back();
       DrawEntry(row, col, EntryText, "  ");
       DrawEntry(row, col, EntryText, field.FieldMark);

@@ -80,10 +80,8 @@ class SpectrumInput {
     state_.DataEntered = 0;
   }
 
-  // The constant component alone is no signal: some amplitude must be non-zero.
   bool DataCheck() {
-    for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
-      if (state_.HarmAmp(h) != 0) state_.DataEntered = 1;
+    if (HasHarmonic(state_)) state_.DataEntered = 1;
     return state_.DataEntered != 0;
   }
 
@@ -95,6 +93,12 @@ class SpectrumInput {
 };
 
 }  // namespace
+
+bool HasHarmonic(const SynthesisState& state) {
+  for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
+    if (state.HarmAmp(h) != 0) return true;
+  return false;
+}
 
 void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts) {
   while (!SpectrumInput(shell, state, texts).Run()) {

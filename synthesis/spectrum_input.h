@@ -12,4 +12,8 @@ namespace synthesis {
 // Returns only after a spectrum with a non-zero amplitude has been accepted and synthesised.
 void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state, const SynthesisTexts& texts);
 
+// The data check of a spectrum: the constant component alone is no signal, some amplitude of
+// harmonics 1 to 10 must be non-zero.
+bool HasHarmonic(const SynthesisState& state);
+
 }  // namespace synthesis

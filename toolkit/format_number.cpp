@@ -134,6 +134,13 @@ std::string FormatNumber(std::string_view format, float value) {
   return text;
 }
 
+std::string ShortestNumber(float value) {
+  if (std::isnan(value)) return "nan";
+  std::string text = std::signbit(value) ? "-" : "";
+  if (std::isinf(value)) return text + "inf";
+  return text + ShortestText(std::fabs(value));
+}
+
 int ToInteger(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::nearbyint(value);  // the default rounding: halves to even

@@ -15,15 +15,15 @@ using namespace platform::literals;
 using Data = TransientDataRecord;
 
 constexpr std::array<InputCell, 9> kCells = {{
-    {&Data::tk, 2, kDurationCol, 1, false},
-    {&Data::a10, 6, 16, 0, true},
-    {&Data::a11, 6, 30, 0, true},
-    {&Data::a12, 6, 49, 0, true},
-    {&Data::a20, 10, 16, 0, true},
-    {&Data::a21, 10, 30, 0, true},
-    {&Data::a22, 10, 49, 0, true},
-    {&Data::Uc0, 13, kInitialValueCol, 0, false},
-    {&Data::iL0, 15, kInitialValueCol, 0, false},
+    {&Data::tk, "tk", 2, kDurationCol, 1, false},
+    {&Data::a10, "a10", 6, 16, 0, true},
+    {&Data::a11, "a11", 6, 30, 0, true},
+    {&Data::a12, "a12", 6, 49, 0, true},
+    {&Data::a20, "a20", 10, 16, 0, true},
+    {&Data::a21, "a21", 10, 30, 0, true},
+    {&Data::a22, "a22", 10, 49, 0, true},
+    {&Data::Uc0, "Uc0", 13, kInitialValueCol, 0, false},
+    {&Data::iL0, "iL0", 15, kInitialValueCol, 0, false},
 }};
 
 constexpr int kPictureColumn = kLabelCol;

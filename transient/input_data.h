@@ -3,6 +3,8 @@
 // fixed order, checked, corrected one at a time by their number and, once accepted, integrated.
 #pragma once
 
+#include <string_view>
+
 #include "shell/shell.h"
 #include "transient/transient_state.h"
 #include "transient/transient_texts.h"
@@ -18,7 +20,8 @@ float DataCheckOf(const TransientDataRecord& data);
 // A value's cell on the picture, by its entry number 1..9 (the number the correction asks for).
 struct InputCell {
   float TransientDataRecord::*value;
-  int row;  // window row and column of the cell
+  std::string_view name;  // the value's name in a data file: "tk", "a10", ...
+  int row;                // window row and column of the cell
   int col;
   int NonNegative;
   bool coefficient;  // a shaded cell of the equations

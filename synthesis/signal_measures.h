@@ -1,0 +1,17 @@
+// Two values of a synthesised signal that a student is asked for besides the table, both from its
+// spectrum: the RMS value and the total harmonic distortion.
+#pragma once
+
+#include <optional>
+
+#include "synthesis/synthesis_state.h"
+
+namespace synthesis {
+
+// sqrt(A0² + Σ Ak²/2) over harmonics 1..10, A0 the constant component.
+float SignalRms(const SynthesisState& state);
+
+// sqrt(Σ_{k=2..10} Ak²) / A1; none when A1 = 0.
+std::optional<float> HarmonicDistortion(const SynthesisState& state);
+
+}  // namespace synthesis

@@ -1,0 +1,279 @@
+// The batch modes from outside: the example files give the tables the screens show, value for
+// value; bad files are told in one line with exit status 2 and leave nothing written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programs/signal_synthesis.h"
+#include "programs/signal_synthesis_batch.h"
+#include "programs/signal_synthesis_table.h"
+#include "programs/transient_analysis.h"
+#include "programs/transient_analysis_batch.h"
+#include "programs/transient_analysis_table.h"
+#include "shell/results_file.h"
+#include "synthesis/spectrum_file.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/json_value.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/toolkit_rig.h"
+#include "toolkit/format_number.h"
+#include "transient/circuit_file.h"
+#include "transient/input_data.h"
+
+namespace {
+
+using test_support::read_file;
+using test_support::run_binary;
+using test_support::scratch_path;
+
+const std::string kSpectrumExample = std::string(PROJECT_SOURCE_DIR) + "/examples/spectrum.txt";
+const std::string kCircuitExample = std::string(PROJECT_SOURCE_DIR) + "/examples/circuit.txt";
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, ',');) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// The text of `width` cells of the final screen from (row, col), without its blanks.
+std::string Cells(const test_support::HeadlessRun& run, int row, int col, int width) {
+  const std::string text = test_support::text_of_cells(*run.adapter, row, col, width);
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Typing a value into the input field: the shortest text that reads back as it.
+std::string Typed(float value) {
+  return " \"" + (value == 0 ? std::string() : toolkit::ShortestNumber(value)) + "\" Enter";
+}
+
+TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
+  const std::string csv = programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""});
+  const auto rows = CsvRows(csv);
+  ASSERT_EQ(rows.size(), 25u);
+  ASSERT_EQ(rows[0].size(), 9u);
+  EXPECT_EQ(rows[0][0], "angle_deg");
+  EXPECT_EQ(rows[0][7], "rms = sqrt(A0² + ΣAk²/2)");
+  EXPECT_EQ(rows[0][8], "thd = sqrt(ΣAk² for k=2..10) / A1");
+
+  // The same spectrum typed into the input screen, accepted, and the results table shown.
+  synthesis::SynthesisState spectrum;
+  synthesis::ReadSpectrum(read_file(kSpectrumExample), programs::kSignalSynthesisTable.field,
+                          spectrum);
+  std::string keys = "Enter";
+  for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
+  keys += Typed(spectrum.ConstComponent) + " Enter Down Enter";
+  const test_support::HeadlessRun run =
+      test_support::run_headless(programs::run_signal_synthesis, keys);
+  const int width = 5;  // "####.#" of a table whose largest value is at least 100
+  for (int i = 1; i <= 12; ++i) {
+    SCOPED_TRACE("table row " + std::to_string(i));
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)][0], Cells(run, i + 7, 16, 3));
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)][1], Cells(run, i + 7, 25, width + 1));
+    EXPECT_EQ(rows[static_cast<std::size_t>(i + 12)][0], Cells(run, i + 7, 47, 3));
+    EXPECT_EQ(rows[static_cast<std::size_t>(i + 12)][1], Cells(run, i + 7, 56, width + 1));
+  }
+  EXPECT_EQ(rows[1][3], Cells(run, 21, 25, 6));  // Amax=
+  EXPECT_EQ(rows[1][5], Cells(run, 21, 55, 8));  // Aсредн.=
+  // Every value in full is the one shown.
+  for (std::size_t k = 1; k <= 24; ++k)
+    EXPECT_EQ(shell::Shown("####.#", std::stof(rows[k][2])), rows[k][1]);
+}
+
+TEST(SpectrumBatch, JsonHoldsTheSameValuesAsCsv) {
+  const auto rows = CsvRows(programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}));
+  const test_support::JsonValue json =
+      test_support::parse_json(programs::kSignalSynthesisBatch.run({kSpectrumExample, "json", ""}));
+  ASSERT_EQ(json["rows"].array().size(), 24u);
+  for (std::size_t k = 0; k < 24; ++k) {
+    EXPECT_EQ(json["rows"][k]["value_shown"].string(), rows[k + 1][1]);
+    EXPECT_EQ(static_cast<float>(json["rows"][k]["value"].number()), std::stof(rows[k + 1][2]));
+  }
+  EXPECT_EQ(static_cast<float>(json["rms"].number()), std::stof(rows[1][7]));
+  EXPECT_EQ(static_cast<float>(json["thd"].number()), std::stof(rows[1][8]));
+}
+
+TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
+  const auto rows = CsvRows(programs::kTransientAnalysisBatch.run({kCircuitExample, "csv", ""}));
+  ASSERT_EQ(rows[0], (std::vector<std::string>{"t_shown", "t", "u_shown", "u", "i_shown", "i"}));
+  const std::size_t n = rows.size() - 1;
+  ASSERT_GT(n, 15u);  // more than one page
+
+  transient::TransientState circuit;
+  transient::ReadCircuit(read_file(kCircuitExample), programs::kTransientAnalysisTable.field,
+                         circuit);
+  std::string keys = "Enter";
+  for (int entry = 1; entry <= 9; ++entry)
+    keys += Typed(circuit.TransientData.*transient::CellOfEntry(entry).value);
+  keys += " Enter Down Enter";
+  for (std::size_t page = 0; page * 15 < n; ++page) {
+    std::string paging;
+    for (std::size_t p = 0; p < page; ++p) paging += " PgDn";
+    const test_support::HeadlessRun run =
+        test_support::run_headless(programs::run_transient_analysis, keys + paging);
+    for (std::size_t line = 0; line < 15 && page * 15 + line < n; ++line) {
+      const auto& row = rows[page * 15 + line + 1];
+      const int screen_row = static_cast<int>(line) + 7;
+      SCOPED_TRACE("row " + std::to_string(page * 15 + line));
+      EXPECT_EQ(row[0], Cells(run, screen_row, 14, 7));
+      EXPECT_EQ(row[2], Cells(run, screen_row, 30, 9));
+      EXPECT_EQ(row[4], Cells(run, screen_row, 50, 9));
+    }
+  }
+}
+
+TEST(SpectrumBatch, GraphIsThePictureOfTheGraphScreen) {
+  const std::string batch_png = scratch_path("batch.png"), screen_png = scratch_path("screen.png");
+  const auto batch = run_binary(SIGNAL_SYNTHESIS_BINARY,
+                                {"--spectrum=" + kSpectrumExample, "--graph=" + batch_png});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+
+  synthesis::SynthesisState spectrum;
+  synthesis::ReadSpectrum(read_file(kSpectrumExample), programs::kSignalSynthesisTable.field,
+                          spectrum);
+  std::string keys = "Enter";
+  for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
+  keys += Typed(spectrum.ConstComponent) + " Enter Down Down Enter";
+  const auto screen = run_binary(SIGNAL_SYNTHESIS_BINARY,
+                                 {"--frontend=headless", "--keys=" + keys, "--png=" + screen_png});
+  ASSERT_EQ(screen.status, 0) << screen.err;
+  const auto from_batch = test_support::read_png(batch_png);
+  const auto from_screen = test_support::read_png(screen_png);
+  ASSERT_TRUE(from_batch && from_screen);
+  EXPECT_EQ(from_batch->width, 640);
+  EXPECT_EQ(from_batch->height, 480);
+  EXPECT_EQ(from_batch->rgb, from_screen->rgb);
+}
+
+TEST(Batch, ReadsStandardInputAndRefusesScreenOptions) {
+  const std::string input = scratch_path("spectrum.txt");
+  std::ofstream(input) << "1 1\n";
+  // The run_binary child reads /dev/null: an empty standard input is an empty file.
+  auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=-"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "signal_synthesis: standard input: harmonics 1-10: the file gives no harmonic: at "
+            "least one amplitude must be non-zero, as on the input screen\n");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--spectrum=" + input, "--frontend=headless"},
+                                             {"--keys=Enter", "--spectrum=" + input},
+                                             {"--format=json"},
+                                             {"--graph=x.png"},
+                                             {"--spectrum=" + input, "--format=xml"}}) {
+    run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  run = run_binary(TRANSIENT_ANALYSIS_BINARY, {"--circuit=" + input, "--graph=x.png"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("unknown option '--graph=x.png'"), std::string::npos);
+}
+
+struct BadFile {
+  const char* binary;
+  const char* option;
+  std::string text;
+  std::string message;  // after "PROGRAM: FILE"
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.option << " " << ::testing::PrintToString(c.text);
+}
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, AreToldInOneLineWithStatusTwoAndNothingWritten) {
+  const BadFile& c = GetParam();
+  const std::string input = scratch_path("bad.txt"), graph = scratch_path("graph.png");
+  std::ofstream(input, std::ios::binary) << c.text;
+  std::vector<std::string> args = {std::string(c.option) + "=" + input};
+  if (std::string(c.option) == "--spectrum") args.push_back("--graph=" + graph);
+  const auto run = run_binary(c.binary, args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string program = std::filesystem::path(c.binary).filename().string();
+  EXPECT_EQ(run.err, program + ": " + input + c.message + "\n");
+  EXPECT_FALSE(std::filesystem::exists(graph));
+}
+
+const char* const kSynthesis = SIGNAL_SYNTHESIS_BINARY;
+const char* const kTransient = TRANSIENT_ANALYSIS_BINARY;
+
+INSTANTIATE_TEST_SUITE_P(
+    Spectrum, BadFiles,
+    ::testing::Values(
+        BadFile{kSynthesis, "--spectrum", "",
+                ": harmonics 1-10: the file gives no harmonic: at least one amplitude must be "
+                "non-zero, as on the input screen"},
+        BadFile{kSynthesis, "--spectrum", "# only a comment\n0 5\n",
+                ":2: harmonics 1-10: every amplitude is 0: at least one must be non-zero, as on "
+                "the input screen"},
+        BadFile{kSynthesis, "--spectrum", "1 1 0\n11 2 0\n",
+                ":2: harmonic number: \"11\" is not a harmonic: 1 to 10, or 0 for the constant "
+                "component"},
+        BadFile{kSynthesis, "--spectrum", "1 1 0\n\n3 -2 0\n",
+                ":3: harmonic 3 amplitude: \"-2\": must not be negative"},
+        BadFile{kSynthesis, "--spectrum", "1 400.1\n",
+                ":1: harmonic 1 amplitude: \"400.1\": beyond the limit, the magnitude may be at "
+                "most 400"},
+        BadFile{kSynthesis, "--spectrum", "1 1 -401\n",
+                ":1: harmonic 1 initial phase: \"-401\": beyond the limit, the magnitude may be "
+                "at most 400"},
+        BadFile{kSynthesis, "--spectrum", "1 1\n0 1e2\n",
+                ":2: constant component: \"1e2\": not a number as the input field takes it "
+                "(digits, at most one \".\", a \"-\" only in front)"},
+        BadFile{kSynthesis, "--spectrum", "1 12.3456\n",
+                ":1: harmonic 1 amplitude: \"12.3456\": longer than the 6 characters the input "
+                "field takes"},
+        BadFile{kSynthesis, "--spectrum", "1 1\n1 2\n",
+                ":2: harmonic 1: given twice (first on line 1)"},
+        BadFile{kSynthesis, "--spectrum", "2\n",
+                ":1: harmonic 2: an amplitude and an initial "
+                "phase after the number (the phase may be left "
+                "out)"},
+        BadFile{kSynthesis, "--spectrum", "1 1\n# " + std::string(300, 'x') + "\n",
+                ":2: line longer than 200 characters"},
+        BadFile{kSynthesis, "--spectrum", "amplitude 1\n",
+                ":1: harmonic number: \"amplitude\" is not a harmonic: 1 to 10, or 0 for the "
+                "constant component"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuit, BadFiles,
+    ::testing::Values(
+        BadFile{kTransient, "--circuit", "",
+                ": tk: the duration is 0 or not given: it must be above 0, as on the input "
+                "screen"},
+        BadFile{kTransient, "--circuit", "tk 5\na10 3\n",
+                ":2: a11, a12, a21, a22: all four are 0: one at least must not be, as on the "
+                "input screen"},
+        BadFile{kTransient, "--circuit", "tk 5\nR 10\n",
+                ":2: \"R\": no such value: the names are tk, a10, a11, a12, a20, a21, a22, Uc0, "
+                "iL0"},
+        BadFile{kTransient, "--circuit", "tk -1\n", ":1: tk: \"-1\": must not be negative"},
+        BadFile{kTransient, "--circuit", "tk 1\na11 = 1000000\n",
+                ":2: a11: \"1000000\": beyond the limit, the magnitude may be at most 999999"},
+        BadFile{kTransient, "--circuit", "tk five\n",
+                ":1: tk: \"five\": not a number as the input field takes it (digits, at most "
+                "one \".\", a \"-\" only in front)"},
+        BadFile{kTransient, "--circuit", "tk 1\ntk 2\n", ":2: tk: given twice (first on line 1)"},
+        BadFile{kTransient, "--circuit", "tk = = 1\n", ":1: more than one \"=\" on the line"},
+        BadFile{kTransient, "--circuit", "a11 -1 2\n",
+                ":1: a11: one value after the name, no more and no less"},
+        BadFile{kTransient, "--circuit", std::string(201, ' ') + "\n",
+                ":1: line longer than 200 characters"}));
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The results of a transient computation as a file: every row 0 .. n-1 of the point table that the
+// results table lists (not only the page shown), t, u(t) and i(t) each as the table shows it and
+// in full.
+#pragma once
+
+#include "shell/results_file.h"
+#include "transient/transient_state.h"
+
+namespace transient {
+
+shell::ResultsFile ResultsOf(const TransientState& state);
+
+}  // namespace transient
