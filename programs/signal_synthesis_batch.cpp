@@ -22,7 +22,7 @@ void WriteGraph(const synthesis::SynthesisState& state, const std::string& path)
   auto adapter = std::make_unique<platform::Adapter>();
   platform::HeadlessFrontend no_display({});
   toolkit::Console console(*adapter, no_display);
-  synthesis::DrawGraph(console, state);
+  synthesis::DrawGraph(console, state, kRussianTexts.signal_synthesis.screens);
   platform::write_screen_png(path, *adapter);
 }
 
