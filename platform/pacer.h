@@ -3,9 +3,12 @@
 // animations asks the pacer when each step would have been finished on the PC. The deadline is
 // fixed from the start of the animation and only ever advanced by the steps' cells, so the time
 // the front end takes to draw a frame and the lateness of its timer are made up in the following
-// steps instead of adding up.
+// steps instead of adding up. A front end that tells the pacer how long it takes to show a frame,
+// and how late its timer wakes it, is asked to go on that much earlier, so that what comes next is
+// on the screen at the PC's time.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -20,20 +23,36 @@ class Pacer {
   // A step that comes this long after its deadline starts a new animation (the program computed
   // in between) instead of being rushed to catch up.
   static constexpr auto kLongestLag = std::chrono::milliseconds(100);
+  // A frame or a wake-up later than this is taken as a hitch, not as what they usually cost.
+  static constexpr auto kLongestDelay = std::chrono::milliseconds(50);
 
-  // The program drew `cells` cells as the next step of an animation at `now`: when the PC would
-  // have finished drawing it.
+  // The program drew `cells` cells as the next step of an animation at `now`: until when the
+  // front end waits before the program goes on, so that the step ends when the PC would have
+  // finished drawing it.
   Clock::time_point step(int cells, Clock::time_point now) {
     if (!deadline_ || now - *deadline_ > kLongestLag) deadline_ = now;
     *deadline_ += kCellTime * (cells > 0 ? cells : 0);
-    return *deadline_;
+    return *deadline_ - frame_cost_ - wake_lateness_;
+  }
+  // Showing the last frame took `cost`.
+  void frame_shown(Clock::duration cost) { frame_cost_ = bounded(cost); }
+  // A wait for the time `step` gave ended `lateness` after it; the lateness of the last few
+  // counts.
+  void woke_late(Clock::duration lateness) {
+    wake_lateness_ = (3 * wake_lateness_ + bounded(lateness)) / 4;
   }
   // The animation is over (the program waits for a key), or keys are waiting, so that the student
   // is ahead of it and it catches up at once: the next step starts a new one.
   void restart() { deadline_.reset(); }
 
  private:
+  static Clock::duration bounded(Clock::duration delay) {
+    return std::clamp<Clock::duration>(delay, Clock::duration::zero(), kLongestDelay);
+  }
+
   std::optional<Clock::time_point> deadline_;
+  Clock::duration frame_cost_{};
+  Clock::duration wake_lateness_{};
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kEscDelay = 25ms;  // how long a lone Esc waits for the rest of a sequence
 constexpr auto kGraphicsQueryTime = 150ms;
-// A step of an animation due sooner than this is shown with the next one.
+// A wait shorter than this is left to the next step of an animation.
 constexpr auto kShortestPause = 1ms;
 
 void require_utf8_locale() {
@@ -107,18 +107,22 @@ class TerminalFrontend : public Frontend {
       pacer_.restart();  // the student is ahead of the animation: let it catch up
       return;
     }
-    // The step is shown when the PC would have finished drawing it.
-    const auto until = pacer_.step(cells, Clock::now());
+    // The step is shown as it is drawn, and the program goes on when the PC would have finished
+    // drawing it, less what showing the next frame costs.
+    const auto start = Clock::now();
+    present(adapter);
+    pacer_.frame_shown(Clock::now() - start);
+    const auto until = pacer_.step(cells, start);
     if (until - Clock::now() < kShortestPause) return;
     while (Clock::now() < until) {
       auto event = session_.wait(until, input_);
       if (event == TerminalSession::Event::kInput) {
         pacer_.restart();
-        break;
+        return;
       }
       if (event != TerminalSession::Event::kTimeout) handle(event);
     }
-    present(adapter);
+    pacer_.woke_late(Clock::now() - until);
   }
 
   void close(const Adapter& adapter, bool ended) override {

@@ -13,6 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr auto kShortestPause = 1ms;  // a shorter wait is left to the next step of an animation
+
 double milliseconds_until(Clock::time_point when) {
   const auto left = when - Clock::now();
   return left <= Clock::duration::zero() ? 0.0
@@ -151,17 +153,22 @@ void WebFrontend::pace(const Adapter& adapter, int cells) {
     pacer_.restart();  // the student is ahead of the animation: let it catch up
     return;
   }
-  // The step is shown when the PC would have finished drawing it. The page shows a picture only
-  // when the program gives the browser its turn, and every turn costs one of the browser's timer:
-  // steps due within a frame are shown with a later one.
-  const Clock::time_point until = pacer_.step(cells, Clock::now());
-  if (until - Clock::now() < kVgaFrameTime) return;
-  while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
-  if (!keys_.empty()) {
-    pacer_.restart();
-    return;
+  // The step is shown as it is drawn (at most a frame of the PC's display at a time; the page
+  // paints it when the program gives the browser its turn), and the program goes on when the PC
+  // would have finished drawing it, less what showing the next frame costs.
+  const Clock::time_point start = Clock::now();
+  if (start - last_frame_ >= kVgaFrameTime) {
+    show(adapter, blink_.phase(adapter, start));
+    last_frame_ = Clock::now();
+    pacer_.frame_shown(last_frame_ - start);
   }
-  show(adapter, blink_.phase(adapter, Clock::now()));
+  const Clock::time_point until = pacer_.step(cells, start);
+  if (until - Clock::now() < kShortestPause) return;
+  while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
+  if (!keys_.empty())
+    pacer_.restart();
+  else
+    pacer_.woke_late(Clock::now() - until);
 }
 
 void WebFrontend::close(const Adapter& adapter, bool) {

@@ -51,6 +51,7 @@ class WebFrontend : public Frontend {
   KeyQueue keys_;
   EscapeDigitPairs pairs_;
   Pacer pacer_;
+  Clock::time_point last_frame_{};  // when an animation's step was last shown
   std::array<char, 64> key_text_{};
   std::array<char, 64> code_text_{};
 };

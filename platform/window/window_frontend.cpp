@@ -130,8 +130,13 @@ class WindowFrontend final : public Frontend {
       pacer_.restart();  // the student is ahead of the animation: let it catch up
       return;
     }
-    // The step is shown when the PC would have finished drawing it.
-    const auto until = pacer_.step(cells, Clock::now());
+    // The step is shown as it is drawn (the monitor showed 70 frames a second; steps in between
+    // were never seen), and the program goes on when the PC would have finished drawing it, less
+    // what showing the next frame costs.
+    const auto start = Clock::now();
+    if (start - last_frame_ >= kVgaFrameTime && show(adapter))
+      pacer_.frame_shown(Clock::now() - start);
+    const auto until = pacer_.step(cells, start);
     while (until - Clock::now() >= kShortestPause) {
       wait(until);
       if (!keys_.empty() || closed_) {
@@ -139,8 +144,7 @@ class WindowFrontend final : public Frontend {
         return;
       }
     }
-    // The monitor showed 70 frames a second; steps in between were never seen.
-    if (Clock::now() - last_frame_ >= kVgaFrameTime) show(adapter);
+    pacer_.woke_late(Clock::now() - until);
   }
 
   void close(const Adapter& adapter, bool ended) override {
@@ -237,7 +241,8 @@ class WindowFrontend final : public Frontend {
 
   void push(KeyString key) { keys_.push(std::move(key)); }
 
-  void show(const Adapter& adapter) {
+  // Shows the picture unless the window shows it already; true when it drew.
+  bool show(const Adapter& adapter) {
     const BlinkPhase phase = blink_.phase(adapter, Clock::now());
     if (shown_.changed(adapter, phase)) {
       image_ = render_picture(adapter, {.cell_width = kTextCellWidth,
@@ -245,7 +250,9 @@ class WindowFrontend final : public Frontend {
                                         .show_cursor = phase.cursor_visible});
       redraw_ = true;
     }
-    if (redraw_) draw();
+    if (!redraw_) return false;
+    draw();
+    return true;
   }
 
   // Scales what changed into the texture of the picture area and presents the window.

@@ -70,6 +70,21 @@ TEST(Pacer, DeadlinesRunFromTheStartOfTheAnimation) {
   EXPECT_EQ(pacer.step(10, t2), t2 + 10 * Pacer::kCellTime);
 }
 
+TEST(Pacer, AFrontEndGoesOnAsMuchEarlierAsItsFramesAndWakeUpsTakeLonger) {
+  const Clock::time_point t0{};
+  Pacer pacer;
+  pacer.frame_shown(3ms);
+  EXPECT_EQ(pacer.step(1000, t0), t0 + 1000 * Pacer::kCellTime - 3ms);
+  EXPECT_EQ(pacer.step(1000, t0 + 40ms), t0 + 2000 * Pacer::kCellTime - 3ms);
+  pacer.frame_shown(1s);  // a hitch counts only as the longest delay
+  EXPECT_EQ(pacer.step(1000, t0 + 40ms), t0 + 3000 * Pacer::kCellTime - Pacer::kLongestDelay);
+  pacer.frame_shown(0ms);
+  pacer.woke_late(4ms);  // the wake-ups' lateness counts as an average of the last few
+  EXPECT_EQ(pacer.step(1000, t0 + 70ms), t0 + 4000 * Pacer::kCellTime - 1ms);
+  pacer.woke_late(4ms);
+  EXPECT_EQ(pacer.step(1000, t0 + 100ms), t0 + 5000 * Pacer::kCellTime - 1750us);
+}
+
 TEST(Pacer, TheHelpWindowGrowsInThePCsTime) {
   // 4474 cells of growth at one cell per horizontal retrace of 31.469 kHz: 142.2 ms.
   const Clock::time_point t0{};
