@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Debian package: lintian finds no error in it, its Depends names the libraries the programs
+# and the window module need, and its programs run from where it was unpacked.
+# Usage: deb_test.sh PACKAGE.deb
+set -euo pipefail
+deb=$1
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" || true)
+[ -z "$report" ] || echo "$report"
+! grep -q '^E:' <<<"$report" || fail "lintian reports errors"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libtinfo6 libpng16-16 libsixel1 zlib1g libsdl2-2.0-0; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for program in signal_synthesis transient_analysis; do
+  "$root/usr/bin/$program" --frontend=headless --keys=F10 || fail "$program does not run"
+  ! ldd "$root/usr/bin/$program" | grep -i libSDL2 || fail "$program links SDL2"
+done
+SDL_VIDEODRIVER=no_such_driver "$root/usr/bin/signal_synthesis" --frontend=window 2>"$root/err" &&
+  fail "a window without a display started"
+grep -q "cannot open a window" "$root/err" || fail "the packaged window module: $(cat "$root/err")"
+[ $status -eq 0 ] && echo "package $(basename "$deb"): lintian without errors, programs run"
+exit $status
