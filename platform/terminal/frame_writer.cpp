@@ -10,7 +10,7 @@ namespace {
 // not trusted and the next cell is addressed explicitly.
 bool surely_narrow(char32_t glyph) {
   return glyph < 0x7F || (glyph >= 0xA0 && glyph <= 0xFF) || (glyph >= 0x400 && glyph <= 0x4FF) ||
-         (glyph >= 0x2500 && glyph <= 0x259F);
+         (glyph >= 0x2500 && glyph <= 0x259F) || (glyph >= 0x2800 && glyph <= 0x28FF);
 }
 
 }  // namespace

@@ -159,32 +159,136 @@ std::vector<GraphicsLabel> find_graphics_labels(const Adapter& adapter) {
   return labels;
 }
 
+namespace {
+
+constexpr int kDotColumns = kCellsPerRow * 2;  // 160 x 100 dots over 640 x 480 pixels
+constexpr int kDotRows = Adapter::kRows * 4;
+// Lone pixels (a dotted grid) keep at least this many dots between them in a row or a column,
+// so that the grid stays light and the lines and the curve stand out.
+constexpr int kGridDotSpacing = 4;
+// A pixel row with this many pixels lit is a line that a label beside it belongs to.
+constexpr int kLinePixels = 40;
+// How far (pixels) from the middle of its text row a label finds its line.
+constexpr int kLabelReach = 12;
+
+int dot_row_of(int y) {
+  return y * kDotRows / Adapter::kGraphicsHeight;
+}
+int dot_col_of(int x) {
+  return x * kDotColumns / Adapter::kGraphicsWidth;
+}
+int terminal_row_of(int y) {
+  return y * Adapter::kRows / Adapter::kGraphicsHeight + 1;
+}
+
+// The graphics screen's pixels without the ones that make up the labels' glyphs: the labels are
+// shown as characters, their pixels as dots would only blur the picture around them.
+class GraphPixels {
+ public:
+  GraphPixels(const Adapter& adapter, const std::vector<GraphicsLabel>& labels)
+      : lit_(static_cast<std::size_t>(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight)) {
+    for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
+      for (int x = 0; x < Adapter::kGraphicsWidth; ++x)
+        lit_[index(x, y)] = adapter.pixel(x, y) != 0;
+    const auto& font = vga_font();
+    for (const GraphicsLabel& label : labels) {
+      const Glyph& glyph = font[label.code];
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+          if (glyph[static_cast<std::size_t>(y)] & (0x80 >> x))
+            lit_[index((label.col - 1) * 8 + x, (label.row - 1) * 16 + y)] = false;
+    }
+  }
+  bool lit(int x, int y) const {
+    return x >= 0 && x < Adapter::kGraphicsWidth && y >= 0 && y < Adapter::kGraphicsHeight &&
+           lit_[index(x, y)];
+  }
+
+ private:
+  static std::size_t index(int x, int y) {
+    return static_cast<std::size_t>(y) * Adapter::kGraphicsWidth + static_cast<std::size_t>(x);
+  }
+  std::vector<bool> lit_;
+};
+
+// The terminal row a label goes on: the row of the line it stands beside (a value on the axis
+// labels its grid line, which lies up to half a text row above or below its text), else the
+// row that the middle of its text falls in.
+int label_row(const GraphicsLabel& label, const std::vector<int>& lit_in_row) {
+  const int middle = (label.row - 1) * 16 + 8;
+  int best = -1;
+  for (int distance = 0; distance <= kLabelReach; ++distance)
+    for (int y : {middle - distance, middle + distance})
+      if (y >= 0 && y < Adapter::kGraphicsHeight &&
+          lit_in_row[static_cast<std::size_t>(y)] >= kLinePixels &&
+          (best < 0 ||
+           lit_in_row[static_cast<std::size_t>(y)] > lit_in_row[static_cast<std::size_t>(best)]))
+        best = y;
+  return terminal_row_of(best >= 0 ? best : middle);
+}
+
+}  // namespace
+
 std::vector<ShownCell> braille_cells(const Adapter& adapter, bool blink_visible) {
-  constexpr int kRows = Adapter::kRows;
   auto palette = adapter.graphics_palette();
   auto background = static_cast<std::uint8_t>(nearest_vga_colour(palette[0]));
   auto foreground = static_cast<std::uint8_t>(nearest_vga_colour(palette[1]));
-  // Dots: 160 x 100 over 640 x 480 pixels.
-  std::vector<std::uint8_t> dots(static_cast<std::size_t>(kRows * kCellsPerRow), 0);
-  constexpr std::uint8_t kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-  for (int y = 0; y < Adapter::kGraphicsHeight; ++y) {
-    int dot_row = y * kRows * 4 / Adapter::kGraphicsHeight;
+  const std::vector<GraphicsLabel> labels = find_graphics_labels(adapter);
+  const GraphPixels pixels(adapter, labels);
+
+  // Lines and the curve light their dots. A pixel with lit neighbours both beside it and above or
+  // below it is on a stroke two pixels thick (the curve) or where lines cross: it lights the dot
+  // below its own as well, so that the curve is the strongest thing in the picture, while
+  // one-pixel lines (axes, ticks) stay one dot thin. Lone pixels are the dotted grid: they are
+  // thinned to a light pattern of dots.
+  std::vector<bool> line_dot(static_cast<std::size_t>(kDotColumns * kDotRows), false);
+  std::vector<bool> grid_dot(line_dot.size(), false);
+  auto dot = [](int col, int row) { return static_cast<std::size_t>(row * kDotColumns + col); };
+  std::vector<int> lit_in_row(Adapter::kGraphicsHeight, 0);
+  for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
     for (int x = 0; x < Adapter::kGraphicsWidth; ++x) {
-      if (adapter.pixel(x, y) == 0) continue;
-      int dot_col = x * kCellsPerRow * 2 / Adapter::kGraphicsWidth;
-      auto& cell = dots[static_cast<std::size_t>(cell_index(dot_row / 4 + 1, dot_col / 2 + 1))];
-      cell |= kDotBit[dot_row % 4][dot_col % 2];
+      if (!pixels.lit(x, y)) continue;
+      ++lit_in_row[static_cast<std::size_t>(y)];
+      const bool beside = pixels.lit(x - 1, y) || pixels.lit(x + 1, y);
+      const bool above_or_below = pixels.lit(x, y - 1) || pixels.lit(x, y + 1);
+      const int col = dot_col_of(x), row = dot_row_of(y);
+      if (!beside && !above_or_below && !pixels.lit(x - 1, y - 1) && !pixels.lit(x + 1, y - 1) &&
+          !pixels.lit(x - 1, y + 1) && !pixels.lit(x + 1, y + 1)) {
+        grid_dot[dot(col, row)] = true;
+        continue;
+      }
+      line_dot[dot(col, row)] = true;
+      if (beside && above_or_below && row + 1 < kDotRows) line_dot[dot(col, row + 1)] = true;
+    }
+  // Kept grid dots, row by row: each keeps the others at a distance in its row and its column.
+  std::vector<bool> shown(line_dot);
+  std::vector<int> last_in_col(kDotColumns, -kGridDotSpacing);
+  for (int row = 0; row < kDotRows; ++row) {
+    int last_in_row = -kGridDotSpacing;
+    for (int col = 0; col < kDotColumns; ++col) {
+      if (!grid_dot[dot(col, row)] || line_dot[dot(col, row)]) continue;
+      if (col - last_in_row < kGridDotSpacing ||
+          row - last_in_col[static_cast<std::size_t>(col)] < kGridDotSpacing)
+        continue;
+      shown[dot(col, row)] = true;
+      last_in_row = col;
+      last_in_col[static_cast<std::size_t>(col)] = row;
     }
   }
-  std::vector<ShownCell> cells(dots.size());
+
+  constexpr std::uint8_t kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+  std::vector<std::uint8_t> bits(static_cast<std::size_t>(Adapter::kPageCells), 0);
+  for (int row = 0; row < kDotRows; ++row)
+    for (int col = 0; col < kDotColumns; ++col)
+      if (shown[dot(col, row)])
+        bits[static_cast<std::size_t>(cell_index(row / 4 + 1, col / 2 + 1))] |=
+            kDotBit[row % 4][col % 2];
+  std::vector<ShownCell> cells(bits.size());
   for (std::size_t i = 0; i < cells.size(); ++i)
-    cells[i] = {static_cast<char32_t>(dots[i] ? 0x2800 + dots[i] : U' '), foreground, background};
-  for (const GraphicsLabel& label : find_graphics_labels(adapter)) {
-    // The terminal row that the middle of the label's pixel row falls in.
-    int row = ((label.row - 1) * 16 + 8) * kRows / Adapter::kGraphicsHeight + 1;
-    cells[static_cast<std::size_t>(cell_index(row, label.col))] = {display_glyph(label.code),
-                                                                   foreground, background};
-  }
+    cells[i] = {static_cast<char32_t>(bits[i] ? 0x2800 + bits[i] : U' '), foreground, background};
+  for (const GraphicsLabel& label : labels)
+    cells[static_cast<std::size_t>(cell_index(label_row(label, lit_in_row), label.col))] = {
+        display_glyph(label.code), foreground, background};
   // Windows opened on the text page while the graph is shown (the about screen of F5).
   auto page = adapter.page();
   for (std::size_t i = 0; i < cells.size(); ++i)

@@ -1,6 +1,8 @@
 // The character cells the terminal shows for the adapter: the text page as it is, or the graphics
-// screen as a Unicode braille picture (each terminal cell 2 x 4 dots; a dot is lit when any pixel
-// under it is) with the text labels written on it put back as characters, so they stay readable.
+// screen as a Unicode braille picture (each terminal cell 2 x 4 dots; a dot is lit when a pixel
+// under it is, strokes two pixels thick are drawn a dot thicker and a dotted grid is thinned, so
+// the curve stands out) with the text labels written on it put back as characters on the rows of
+// the lines they label, so they stay readable.
 #pragma once
 
 #include <array>

@@ -2,14 +2,21 @@
 // the front end finds out which pixel graphics a terminal has.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/cp866.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/terminal/colour_map.h"
+#include "platform/terminal/frame_writer.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/screen_cells.h"
+#include "platform/terminal/terminal_caps.h"
+#include "programs/program_texts.h"
+#include "synthesis/graph_drawing.h"
+#include "synthesis/scale_tables.h"
+#include "synthesis/synthesize.h"
 #include "toolkit/console.h"
 
 namespace platform {
@@ -74,7 +81,7 @@ TEST_F(GraphPicture, BrailleKeepsTheLabelsReadableOnTheirRows) {
     return out;
   };
   EXPECT_EQ(text(1, 1, 4), U"Aвых");
-  EXPECT_EQ(text(3, 2, 3), U".25");
+  EXPECT_EQ(text(2, 2, 3), U".25");  // on the row of its grid line, y = 30
   EXPECT_EQ(text(20, 1, 4), U"-.15");
   EXPECT_EQ(text(14, 16, 2), U"90");
   EXPECT_EQ(text(14, 79, 2), U"X°");
@@ -118,6 +125,101 @@ TEST(BraillePicture, TextWrittenOverTheGraphicsScreenShowsAsText) {
   auto cells = braille_cells(adapter, true);
   EXPECT_EQ(at(cells, 11, 21), (ShownCell{U'█', 14, 4}));
   EXPECT_EQ(at(cells, 6, 11).glyph, U' ');
+}
+
+// The signal graph of a first harmonic as braille: the curve, two dots thick, stands out of the
+// one-dot axes and the light grid, and every value label stands on the row of its grid line.
+class BrailleGraph : public testing::Test {
+ protected:
+  static constexpr int kDotColumns = 160, kDotRows = 100;
+
+  BrailleGraph() : console_(adapter_, frontend_) {
+    synthesis::FillScaleTables(state_);
+    state_.HarmAmp(1) = 1;
+    synthesis::SYNTHESIZE(state_);
+    synthesis::DrawGraph(console_, state_, programs::kRussianTexts.signal_synthesis.screens);
+    cells_ = braille_cells(adapter_, true);
+  }
+  // Whether the braille dot (0..159, 0..99) is lit.
+  bool dot(int col, int row) const {
+    constexpr std::uint8_t kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    const char32_t glyph = at(cells_, row / 4 + 1, col / 2 + 1).glyph;
+    return glyph >= 0x2800 && glyph <= 0x28FF && ((glyph - 0x2800) & kBit[row % 4][col % 2]) != 0;
+  }
+  static int dot_row_of(int y) { return y * kDotRows / 480; }
+  // The share of the dots lit in a dot row between two dot columns.
+  double lit_share(int row, int first_col, int last_col) const {
+    int lit = 0;
+    for (int col = first_col; col <= last_col; ++col) lit += dot(col, row);
+    return static_cast<double>(lit) / (last_col - first_col + 1);
+  }
+
+  Adapter adapter_;
+  HeadlessFrontend frontend_{{}};
+  toolkit::Console console_;
+  synthesis::SynthesisState state_;
+  std::vector<ShownCell> cells_;
+};
+
+TEST_F(BrailleGraph, ValueLabelsStandOnTheRowsOfTheirGridLines) {
+  const auto& labels = state_.ScaleLabel[static_cast<std::size_t>(state_.ScaleIndex)];
+  struct LabelCase {
+    int grid_y, col;
+    std::string text;
+  };
+  std::vector<LabelCase> cases = {{240, 4, "0"}};
+  for (std::size_t k = 1; k <= 5; ++k)
+    cases.push_back({240 - 42 * static_cast<int>(6 - k), 2, labels[k]});
+  for (std::size_t k = 6; k <= 8; ++k)
+    cases.push_back({240 + 42 * static_cast<int>(k - 5), 1, labels[k]});
+  for (const LabelCase& label : cases) {
+    const int row = label.grid_y * 25 / 480 + 1;
+    std::string shown;
+    for (std::size_t i = 0; i < label.text.size(); ++i)
+      shown += utf8_from_unicode(at(cells_, row, label.col + static_cast<int>(i)).glyph);
+    EXPECT_EQ(shown, utf8_from_cp866(label.text)) << "grid line y = " << label.grid_y;
+  }
+}
+
+TEST_F(BrailleGraph, TheCurveIsTwoDotsThickTheAxesOneAndTheGridLight) {
+  // Where the curve runs flat (within a pixel over five degrees), two dot rows at its height.
+  int flat = 0;
+  for (int d = 2; d <= synthesis::kLastCurveDegree - 2; ++d) {
+    const int y = synthesis::CurveY(state_, d, 240);
+    bool level = true;
+    for (int e = d - 2; e <= d + 2; ++e)
+      level &= std::abs(synthesis::CurveY(state_, e, 240) - y) <= 1;
+    if (!level || y / 16 + 1 == 16 || y / 16 + 1 == 17) continue;  // the labels' rows
+    ++flat;
+    const int col = (40 + d) / 4, row = dot_row_of(y);
+    EXPECT_TRUE(dot(col, row) && (dot(col, row - 1) || dot(col, row + 1)))
+        << "one dot thick at " << d << " degrees";
+  }
+  EXPECT_GT(flat, 40);
+  // The time axis is one dot row, with the ticks and the curve crossing it.
+  const int axis = dot_row_of(240);
+  EXPECT_GT(lit_share(axis, 12, 155), 0.95);
+  EXPECT_LT(lit_share(axis + 1, 12, 155), 0.2);
+  EXPECT_LT(lit_share(axis - 1, 12, 155), 0.2);
+  // A dotted grid line keeps at most one dot in three lit (the curve does not cross these).
+  for (int y : {114, 156, 324, 366}) EXPECT_LT(lit_share(dot_row_of(y), 13, 155), 0.34) << y;
+  for (int x : {265, 310, 355}) {  // over the half period where the curve is below the axis
+    int lit = 0;
+    for (int row = dot_row_of(40); row <= dot_row_of(200); ++row) lit += dot(x / 4, row);
+    EXPECT_LT(lit, (dot_row_of(200) - dot_row_of(40) + 1) / 3) << x;
+  }
+}
+
+// Braille glyphs are one cell wide, so a frame of the graph is its glyphs and hardly anything
+// else: no cursor move after each of them.
+TEST_F(BrailleGraph, AFrameCostsLittleMoreThanItsGlyphs) {
+  const TerminalCaps caps = read_terminal_caps("xterm-256color");
+  FrameWriter writer(caps, ColourDepth::kIndexed256);
+  const std::string frame = writer.frame(cells_, 80, {});
+  std::size_t glyph_bytes = 0;
+  for (const ShownCell& cell : cells_) glyph_bytes += utf8_from_unicode(cell.glyph).size();
+  EXPECT_LE(static_cast<double>(frame.size()), 1.1 * static_cast<double>(glyph_bytes))
+      << frame.size() << " bytes for " << glyph_bytes << " bytes of glyphs";
 }
 
 TEST(GraphicsProtocol, TheTerminalsRepliesDecide) {
