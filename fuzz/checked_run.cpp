@@ -13,9 +13,7 @@
 #include "platform/cp866.h"
 #include "platform/frontend.h"
 #include "programs/signal_synthesis.h"
-#include "programs/signal_synthesis_table.h"
 #include "programs/transient_analysis.h"
-#include "programs/transient_analysis_table.h"
 #include "toolkit/toolkit.h"
 
 namespace fuzz {
@@ -157,7 +155,7 @@ class CheckingFrontend : public platform::Frontend {
     if (depth > deepest_) deepest_ = depth;
     const toolkit::MenuGlobals& menu = tk_->menu.globals;
     const toolkit::WindowRecord& top = tk_->windows.current();
-    const bool main_menu_on_top = depth >= 1 && menu.MenuTitle == "═╡  Что делать ?  ╞"_cp &&
+    const bool main_menu_on_top = depth >= 1 && menu.MenuTitle == program_.main_menu_title &&
                                   top.WinRow == menu.MenuRow && top.WinCol == menu.MenuCol &&
                                   top.WinCols == menu.MenuWidth;
     if (main_menu_on_top && depth != 1)
@@ -229,16 +227,26 @@ int deepest_window_stack(Program program) {
   return 4;
 }
 
-CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys,
-                       Typing typing) {
+CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys, Typing typing,
+                       platform::Language language) {
+  const programs::LanguageTexts& texts = programs::TextsIn(language);
   const ProgramUnderTest ours =
       program == Program::kSignalSynthesis
-          ? ProgramUnderTest{programs::run_signal_synthesis_watched,
-                             programs::kSignalSynthesisTable.credit_line,
-                             deepest_window_stack(program)}
-          : ProgramUnderTest{programs::run_transient_analysis_watched,
-                             programs::kTransientAnalysisTable.credit_line,
-                             deepest_window_stack(program)};
+          ? ProgramUnderTest{[language](Adapter& adapter, platform::Frontend& frontend,
+                                        const programs::ToolkitWatcher& watch) {
+                               programs::run_signal_synthesis_watched_in(language, adapter,
+                                                                         frontend, watch);
+                             },
+                             texts.signal_synthesis.shell.credit_line,
+                             deepest_window_stack(program),
+                             texts.signal_synthesis.shell.texts.main_menu_title}
+          : ProgramUnderTest{
+                [language](Adapter& adapter, platform::Frontend& frontend,
+                           const programs::ToolkitWatcher& watch) {
+                  programs::run_transient_analysis_watched_in(language, adapter, frontend, watch);
+                },
+                texts.transient_analysis.shell.credit_line, deepest_window_stack(program),
+                texts.transient_analysis.shell.texts.main_menu_title};
   return run_checked(ours, keys, typing);
 }
 

@@ -24,6 +24,8 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/key.h"
+#include "platform/language.h"
+#include "programs/program_texts.h"
 #include "programs/signal_synthesis.h"
 
 namespace fuzz {
@@ -41,14 +43,17 @@ struct CheckedRun {
 enum class Typing { kWhenWaited, kTypedAhead };
 
 CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys,
-                       Typing typing = Typing::kWhenWaited);
+                       Typing typing = Typing::kWhenWaited,
+                       platform::Language language = platform::Language::kRussian);
 
 // Any program built like ours: its run with a watcher for its toolkit, the credit line its exit
-// routine writes and the deepest window stack its screens need.
+// routine writes, the deepest window stack its screens need and the title of its main menu.
 struct ProgramUnderTest {
   std::function<void(platform::Adapter&, platform::Frontend&, const programs::ToolkitWatcher&)> run;
   std::string_view credit_line;
   int deepest_window_stack = 0;
+  std::string_view main_menu_title =
+      programs::kRussianTexts.signal_synthesis.shell.texts.main_menu_title;
 };
 CheckedRun run_checked(const ProgramUnderTest& program,
                        const std::vector<platform::KeyString>& keys,

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "fuzz/checked_run.h"
@@ -57,9 +58,11 @@ int check(const std::string& program, int count, char** files) {
   std::size_t waits = 0;
   for (int i = 0; i < count; ++i) {
     const std::string bytes = read_file(files[i]);
-    const auto keys =
-        fuzz::keys_from_bytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    const fuzz::CheckedRun run = fuzz::run_checked(which, keys);
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size());
+    const auto keys = fuzz::keys_from_bytes(data);
+    const fuzz::CheckedRun run =
+        fuzz::run_checked(which, keys, fuzz::Typing::kWhenWaited, fuzz::language_of(data));
     waits += run.waits;
     if (!run.failure.empty()) {
       ++failures;

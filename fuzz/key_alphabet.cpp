@@ -112,6 +112,10 @@ bool typed_ahead(std::span<const std::uint8_t> bytes) {
   return !bytes.empty() && bytes[0] >= 128;
 }
 
+platform::Language language_of(std::span<const std::uint8_t> bytes) {
+  return bytes.size() % 2 == 1 ? platform::Language::kEnglish : platform::Language::kRussian;
+}
+
 std::optional<std::vector<std::uint8_t>> bytes_from_keys(const std::vector<KeyString>& keys) {
   const auto& known = alphabet();
   std::vector<std::uint8_t> out;

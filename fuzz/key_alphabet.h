@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "platform/language.h"
 
 namespace fuzz {
 
@@ -21,6 +22,9 @@ std::vector<platform::KeyString> keys_from_bytes(std::span<const std::uint8_t> b
 // Whether the bytes are typed ahead (fuzz/checked_run.h): when the first is 128 or more. The bytes
 // of a key script never are.
 bool typed_ahead(std::span<const std::uint8_t> bytes);
+// The language the bytes run the program in: English when their number is odd. (The replay of a
+// key script runs it in both languages.)
+platform::Language language_of(std::span<const std::uint8_t> bytes);
 // The line that marks a key script as typed ahead.
 inline constexpr std::string_view kTypedAheadMark = "; typed ahead";
 

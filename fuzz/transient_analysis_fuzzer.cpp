@@ -10,12 +10,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto keys = fuzz::keys_from_bytes({data, size});
   const bool ahead = fuzz::typed_ahead({data, size});
+  const platform::Language language = fuzz::language_of({data, size});
   const fuzz::CheckedRun run =
       fuzz::run_checked(fuzz::Program::kTransientAnalysis, keys,
-                        ahead ? fuzz::Typing::kTypedAhead : fuzz::Typing::kWhenWaited);
+                        ahead ? fuzz::Typing::kTypedAhead : fuzz::Typing::kWhenWaited, language);
   if (!run.failure.empty()) {
-    std::fprintf(stderr, "transient_analysis: %s%s\nkeys: %s\n", run.failure.c_str(),
-                 ahead ? " (typed ahead)" : "", fuzz::key_script_of(keys).c_str());
+    std::fprintf(stderr, "transient_analysis: %s%s%s\nkeys: %s\n", run.failure.c_str(),
+                 ahead ? " (typed ahead)" : "",
+                 language == platform::Language::kEnglish ? " (in English)" : "",
+                 fuzz::key_script_of(keys).c_str());
     std::abort();
   }
   return 0;

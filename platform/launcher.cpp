@@ -66,6 +66,10 @@ void print_help(const ProgramInfo& info) {
       "  --png=FILE            headless: write the final screen as a PNG picture\n"
       "  --png-cell-width=8|9  headless: text cells of the picture 8 pixels wide (640 x 400, the\n"
       "                        default) or 9 as the VGA shows them (720 x 400)\n"
+      "  --lang=ru|en          the language of the screens, Russian or English; without it\n"
+      "                        the locale decides (LC_ALL, then LC_MESSAGES, then LANG):\n"
+      "                        Russian for a Russian locale, for C or POSIX and for none,\n"
+      "                        English for any other language\n"
       "  --help                show this help and exit\n"
       "  --version             show the version and exit\n"
       "\n"
@@ -130,11 +134,17 @@ bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchReque
 Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
                           bool& keys_given, BatchRequest& batch) {
   std::string_view screen_option;  // the first option of a run on a screen
+  options.language = language_of_environment();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return Action::kHelp;
     if (arg == "--version") return Action::kVersion;
     if (parse_batch_option(arg, info.batch, batch)) continue;
+    // Runs on a screen and batch runs alike speak the language asked for.
+    if (auto lang = option_value(arg, "--lang")) {
+      options.language = *language_named(one_of("--lang", *lang, {"ru", "en"}));
+      continue;
+    }
     if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));
     if (arg == "--no-animation") {
       options.no_animation = true;
@@ -166,6 +176,7 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
     throw UsageError{input_option + " runs without a screen: it cannot go with " +
                      std::string(screen_option)};
   if (batch.format.empty()) batch.format = "csv";
+  batch.language = options.language;
   return Action::kBatch;
 }
 
@@ -200,7 +211,7 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
 
 }  // namespace
 
-int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body) {
   LaunchOptions options;
   std::vector<KeyString> keys;
   std::optional<WindowModule> window;
@@ -266,7 +277,10 @@ int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& bo
     return kRunError;
   }
   auto adapter = std::make_unique<Adapter>();
-  RunResult result = run_program(body, *adapter, *frontend);
+  const Language language = options.language;
+  RunResult result = run_program(
+      [&](Adapter& run_adapter, Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
+      *adapter, *frontend);
   frontend.reset();
 
   int status = 0;

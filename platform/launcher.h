@@ -3,6 +3,7 @@
 //   --frontend=terminal|headless|window  (terminal by default when stdin and stdout are a terminal)
 //   --keys=SCRIPT --dump=FILE --png=FILE --png-cell-width=8|9 (headless)
 //   --no-animation --graphics=sixel|kitty|braille (terminal)
+//   --lang=ru|en (the locale decides without it)
 //   --help --version
 //   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE
 #pragma once
@@ -16,6 +17,7 @@
 
 #include "platform/adapter.h"
 #include "platform/frontend.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -24,6 +26,7 @@ struct BatchRequest {
   std::string input;   // the data file, "-" for standard input
   std::string format;  // "csv" or "json"
   std::string graph;   // a picture of the graph to write as well, or empty
+  Language language = Language::kRussian;  // of the texts in the picture of the graph
 };
 
 // A data file that the program refuses; the message is one line naming the file, the line, the
@@ -57,10 +60,14 @@ struct LaunchOptions {
   int png_cell_width = 8;
   bool no_animation = false;
   std::string graphics;  // forced graphics protocol of the terminal, or empty
+  Language language = Language::kRussian;
 };
 
 // Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).
 using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
+// The same run in the language the command line or the locale chose.
+using LocalizedProgramBody =
+    std::function<void(Language language, Adapter& adapter, Frontend& frontend)>;
 
 // How a run ended: through the exit routine (`ended`), or with an error escaping the program.
 struct RunResult {
@@ -72,6 +79,6 @@ struct RunResult {
 RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend);
 
 // Parses the command line, runs the program and returns the process's exit status.
-int launch(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
+int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body);
 
 }  // namespace platform

@@ -4,9 +4,9 @@ namespace programs {
 
 const LanguageTexts& TextsIn(platform::Language language) {
   switch (language) {
-    case platform::Language::kRussian:
-      break;
     case platform::Language::kEnglish:
+      return kEnglishTexts;
+    case platform::Language::kRussian:
       break;
   }
   return kRussianTexts;

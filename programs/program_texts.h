@@ -26,6 +26,7 @@ struct LanguageTexts {
 };
 
 extern const LanguageTexts kRussianTexts;
+extern const LanguageTexts kEnglishTexts;
 
 const LanguageTexts& TextsIn(platform::Language language);
 

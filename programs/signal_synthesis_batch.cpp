@@ -18,11 +18,12 @@ namespace programs {
 namespace {
 
 // The graph as the graph screen shows it, drawn on an adapter that no front end presents.
-void WriteGraph(const synthesis::SynthesisState& state, const std::string& path) {
+void WriteGraph(const synthesis::SynthesisState& state, const std::string& path,
+                platform::Language language) {
   auto adapter = std::make_unique<platform::Adapter>();
   platform::HeadlessFrontend no_display({});
   toolkit::Console console(*adapter, no_display);
-  synthesis::DrawGraph(console, state, kRussianTexts.signal_synthesis.screens);
+  synthesis::DrawGraph(console, state, TextsIn(language).signal_synthesis.screens);
   platform::write_screen_png(path, *adapter);
 }
 
@@ -38,7 +39,7 @@ std::string RunSpectrum(const platform::BatchRequest& request) {
   std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
   if (!request.graph.empty()) {
     synthesis::FillScaleTables(state);
-    WriteGraph(state, request.graph);
+    WriteGraph(state, request.graph, request.language);
   }
   return output;
 }

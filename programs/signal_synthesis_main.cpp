@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
   info.batch = &programs::kSignalSynthesisBatch;  // a page in a browser has no files to read
 #endif
-  return platform::launch(argc, argv, info, programs::run_signal_synthesis);
+  return platform::launch(argc, argv, info, programs::run_signal_synthesis_in);
 }

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
   info.batch = &programs::kTransientAnalysisBatch;  // a page in a browser has no files to read
 #endif
-  return platform::launch(argc, argv, info, programs::run_transient_analysis);
+  return platform::launch(argc, argv, info, programs::run_transient_analysis_in);
 }

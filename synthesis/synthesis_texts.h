@@ -68,7 +68,7 @@ constexpr bool FitsScreens(const SynthesisTexts& texts) {
     return false;
   const CalculatorTexts& c = texts.calculator;
   for (std::string_view label : {c.memory_label, c.number_label, c.operation_label})
-    if (kCalculatorLabelCol + static_cast<int>(label.size()) > kCalculatorLinesCol) return false;
+    if (kCalculatorLabelCol + static_cast<int>(label.size()) >= kCalculatorLinesCol) return false;
   for (std::string_view line : c.legend)
     if (kLegendCol + 1 + static_cast<int>(line.size()) > kCalculatorWidth - 1) return false;
   return static_cast<int>(s.title.size()) <= kSpectrumWindowWidth - 2 &&

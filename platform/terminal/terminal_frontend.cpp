@@ -12,6 +12,7 @@
 #include "platform/blink.h"
 #include "platform/cp866.h"
 #include "platform/end_text.h"
+#include "platform/frontend_texts.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
@@ -57,7 +58,8 @@ class TerminalFrontend : public Frontend {
   explicit TerminalFrontend(const LaunchOptions& options)
       : caps_(read_caps()),
         writer_(caps_, choose_colour_depth(caps_.colours, caps_.can_redefine_colours)),
-        animate_(!options.no_animation) {
+        animate_(!options.no_animation),
+        texts_(frontend_texts(options.language)) {
     std::optional<GraphicsProtocol> forced;
     if (!options.graphics.empty()) {
       forced = graphics_protocol_named(options.graphics);
@@ -190,7 +192,7 @@ class TerminalFrontend : public Frontend {
     const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
-        std::string text = "Окно терминала мало: нужно не меньше 80 × 25, сейчас " +
+        std::string text = std::string(texts_.terminal_too_small) +
                            std::to_string(size.columns) + " × " + std::to_string(size.rows);
         session_.write_all(writer_.notice(fit_to_width(text, size.columns)));
         notice_columns_ = size.columns;
@@ -273,6 +275,7 @@ class TerminalFrontend : public Frontend {
 
   // The terminal shows its own cursor, blinking as it does.
   const ScreenBlink blink_{{.draws_cursor = false}};
+  const FrontendTexts& texts_;
   bool too_small_ = false;
   int notice_columns_ = 0, notice_rows_ = 0;
   bool image_shown_ = false;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/launcher.h"
 #include "platform/web/web_frontend.h"
@@ -16,12 +17,33 @@ EM_JS(void, web_program_ended, (int ended, const char* error), {
 
 namespace platform {
 
-int launch(int, char**, const ProgramInfo&, const ProgramBody& body) {
+namespace {
+
+// The page passes the language of its address as the only argument, "--lang=ru" or "--lang=en";
+// without one, the program speaks Russian.
+Language language_of_page(int argc, char** argv) {
+  constexpr std::string_view kOption = "--lang=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with(kOption)) continue;
+    if (auto language = language_named(arg.substr(kOption.size()))) return *language;
+  }
+  return Language::kRussian;
+}
+
+}  // namespace
+
+int launch(int argc, char** argv, const ProgramInfo&, const LocalizedProgramBody& body) {
+  const Language language = language_of_page(argc, argv);
   auto adapter = std::make_unique<Adapter>();
   RunResult result;
   {
     WebFrontend frontend;
-    result = run_program(body, *adapter, frontend);
+    result = run_program(
+        [&](Adapter& run_adapter, Frontend& run_frontend) {
+          body(language, run_adapter, run_frontend);
+        },
+        *adapter, frontend);
   }
   web_program_ended(result.ended ? 1 : 0, result.error.c_str());
   return result.error.empty() ? 0 : 1;

@@ -54,11 +54,14 @@ TEST_P(Replay, KeepsEveryInvariant) {
   ASSERT_TRUE(bytes_from_keys(keys)) << "a key the fuzzers cannot type";
   const bool ahead = text.starts_with(kTypedAheadMark) ||
                      text.find("\n" + std::string(kTypedAheadMark)) != std::string::npos;
-  const CheckedRun run =
-      run_checked(GetParam().program, keys, ahead ? Typing::kTypedAhead : Typing::kWhenWaited);
-  EXPECT_EQ(run.failure, "");
-  if (!ahead) {
-    EXPECT_GE(run.waits, keys.size());
+  for (const platform::Language language :
+       {platform::Language::kRussian, platform::Language::kEnglish}) {
+    const CheckedRun run = run_checked(GetParam().program, keys,
+                                       ahead ? Typing::kTypedAhead : Typing::kWhenWaited, language);
+    EXPECT_EQ(run.failure, "") << (language == platform::Language::kEnglish ? "in English" : "");
+    if (!ahead) {
+      EXPECT_GE(run.waits, keys.size());
+    }
   }
 }
 

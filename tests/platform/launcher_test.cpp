@@ -30,9 +30,9 @@ TEST(Launcher, HelpAndVersionPrintAndSucceed) {
   for (const std::string& binary : kBinaries) {
     auto help = run_binary(binary, {"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part :
-         {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE", "--png=FILE",
-          "--png-cell-width=8|9", "--no-animation", "--graphics=sixel|kitty|braille"})
+    for (const char* part : {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE",
+                             "--png=FILE", "--png-cell-width=8|9", "--no-animation",
+                             "--graphics=sixel|kitty|braille", "--lang=ru|en", "LC_MESSAGES"})
       EXPECT_TRUE(contains(help.out, part)) << part;
     auto version = run_binary(binary, {"--version"});
     EXPECT_EQ(version.status, 0);
@@ -56,6 +56,8 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
       {{"--frontend=headless", "--keys=\"open"}, "\"open"},
       {{"--frontend=headless", "--dump="}, "--dump"},
       {{"--frontend=headless", "--png-cell-width=7"}, "'7'"},
+      {{"--frontend=headless", "--lang=de"}, "'de'"},
+      {{"--frontend=headless", "--lang"}, "--lang"},
       {{"--frontend=terminal", "--png-cell-width=9"}, "--frontend=headless"},
 #ifdef HAVE_WINDOW_FRONTEND
       {{"--frontend=window", "--dump=x.json"}, "--frontend=headless"},
@@ -100,6 +102,50 @@ TEST(Launcher, HeadlessRunWritesTheDumpAndThePicture) {
     EXPECT_EQ(test_support::read_file(png).substr(1, 3), "PNG");
     std::remove(dump.c_str());
     std::remove(png.c_str());
+  }
+}
+
+// The first line of the main screen of a headless run through the binary, with the locale
+// variables given (the rest cleared) and the arguments after them.
+std::string FirstLine(const std::vector<std::string>& locale, std::vector<std::string> args) {
+  const std::string dump = test_support::scratch_path("language.json");
+  std::vector<std::string> command = {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
+  command.insert(command.end(), locale.begin(), locale.end());
+  command.push_back(SIGNAL_SYNTHESIS_BINARY);
+  command.insert(command.end(), {"--frontend=headless", "--dump=" + dump});
+  command.insert(command.end(), args.begin(), args.end());
+  auto run = run_binary("/usr/bin/env", command);
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto json = test_support::parse_json(test_support::read_file(dump));
+  std::remove(dump.c_str());
+  return json["text"][0].string();
+}
+
+TEST(Launcher, LanguageComesFromTheOptionOrElseFromTheLocale) {
+  const std::string russian = "  F1-ПОМОЩЬ  ", english = "   F1-HELP   ";
+  const struct {
+    std::vector<std::string> locale;
+    std::vector<std::string> args;
+    std::string starts;
+  } cases[] = {
+      {{}, {}, russian},
+      {{"LANG=C.UTF-8"}, {}, russian},
+      {{"LANG=POSIX"}, {}, russian},
+      {{"LANG=ru_RU.UTF-8"}, {}, russian},
+      {{"LANG=en_GB.UTF-8"}, {}, english},
+      {{"LANG=de_DE.UTF-8"}, {}, english},
+      {{"LANG=ru_RU.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, {}, english},
+      {{"LC_MESSAGES=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"}, {}, russian},
+      {{"LC_ALL=", "LANG=fr_FR.UTF-8"}, {}, english},  // an empty variable counts as not set
+      {{"LANG=de_DE.UTF-8"}, {"--lang=ru"}, russian},
+      {{}, {"--lang=en"}, english},
+  };
+  for (const auto& c : cases) {
+    std::string locale;
+    for (const std::string& variable : c.locale) locale += variable + " ";
+    for (const std::string& arg : c.args) locale += arg + " ";
+    SCOPED_TRACE(locale);
+    EXPECT_TRUE(FirstLine(c.locale, c.args).starts_with(c.starts));
   }
 }
 

@@ -1,0 +1,298 @@
+// The English table: the same screens in the terms of the field, in characters of the code page.
+#include <array>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "programs/program_texts.h"
+#include "toolkit/menu.h"
+
+namespace programs {
+namespace {
+
+using namespace platform::literals;
+using shell::kCentred;
+using shell::StatusText;
+using shell::WindowLine;
+
+constexpr shell::ShellTexts kShellTexts{
+    .help_key = "   F1-HELP   "_cp,
+    .exit_key = "  F10-EXIT   "_cp,
+    .main_menu_title = "═╡  What to do ?  ╞"_cp,
+    .check_items = {"Accept these"_cp, "Change one"_cp, " Enter all again"_cp},
+    .check_title = "═╡ Check ╞"_cp,
+    .number_prompt = "Enter the number"_cp,
+    .no_data = "Not all data entered!"_cp,
+    .close_title = " < Esc > "_cp,
+    .help_close_title = " <Esc> "_cp,
+    .about_key_title = "═╡  F5 - about the program ╞"_cp,
+};
+
+namespace signal_synthesis {
+
+constexpr std::array<std::string_view, 5> kMenuItems = {
+    "Input of the spectrum"_cp, "Table of results"_cp, "Graph of the signal"_cp,
+    "Calculator of complex numbers"_cp, "Exit to DOS"_cp};
+
+constexpr std::array<StatusText, 6> kStatusTexts = {{
+    {0, "                           C H O O S E   A   T A S K                            "_cp},
+    {1, "      INPUT  OF  THE  AMPLITUDES  AND  INITIAL  PHASES  OF  THE  HARMONICS      "_cp},
+    {2, "                        R E S U L T S                         < Esc - end >     "_cp},
+    {4, "       C A L C U L A T I O N S   W I T H   C O M P L E X   N U M B E R S        "_cp},
+    {10, "                     P R O C E S S I N G   T H E   D A T A                      "_cp},
+    {100, "                                   E R R O R                                    "_cp},
+}};
+
+constexpr std::array<WindowLine, 10> kAboutLines = {{
+    {2, kCentred, "Circuits with non-sinusoidal periodic currents"_cp},
+    {4, kCentred, "A teaching program for the coursework"_cp},
+    {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
+    {6, kCentred, "Version 1.1 "_cp},
+    {8, kCentred, "Synthesis of a periodic signal from the spectrum"_cp},
+    {9, kCentred, "of its harmonics: a table of values and a graph"_cp},
+    {10, kCentred, "(and a calculator for complex numbers)"_cp},
+    {12, kCentred, "The program works in the text mode 80 x 25"_cp},
+    {13, kCentred, "and on the graphics screen 640 x 480"_cp},
+    {14, kCentred, "It is controlled from the keyboard only"_cp},
+}};
+
+constexpr std::array<WindowLine, 9> kHelpMainLines = {{
+    {2, kCentred, "To synthesise a non-sinusoidal signal:"_cp},
+    {4, 3, "  1 - Enter the spectrum of the signal, i.e. the amplitudes and"_cp},
+    {5, 12, "initial phases of its harmonics."_cp},
+    {6, 3, "  2 - Write down the values of the signal over one period,"_cp},
+    {7, 12, "computed with a step of 15° ( 24 points )."_cp},
+    {8, 3, "  3 - Look at the graph of the non-sinusoidal signal, drawn"_cp},
+    {9, 12, "with high accuracy ( with a step of 1° )."_cp},
+    {10, kCentred, "(The CGA and EGA video modes are not supported)"_cp},
+    {12, kCentred, "If you wish, repeat the work with other numerical values."_cp},
+}};
+
+constexpr std::array<WindowLine, 7> kHelpInputLines = {{
+    {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
+    {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
+    {4, 4, "largest value = 400. An entry ends with the <Enter> key."_cp},
+    {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
+    {7, kCentred, "The initial phases are given in degrees."_cp},
+    {9, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
+    {10, 3, "you can correct it once all the values have been entered."_cp},
+}};
+
+constexpr std::array<WindowLine, 1> kHelpResultsLines = {{
+    {2, kCentred, "Well, and how could I help you with this ?.."_cp},
+}};
+
+constexpr std::array<WindowLine, 11> kHelpCalcLines = {{
+    {2, 3, "Numbers are shown in the algebraic form."_cp},
+    {3, 3, "The part being typed is underlined with a wavy line."_cp},
+    {4, 3, "Digits and the signs of operations are typed in either case on"_cp},
+    {5, 3, "    the main keyboard or on the numeric keypad."_cp},
+    {6, 3, "Brackets are not supported."_cp},
+    {7, 3, "Control letters work in either layout, Latin or Russian, and in"_cp},
+    {8, 3, "    either case; the keys are those with the Latin letters"_cp},
+    {9, 3, "    i, q, a, e, m, r"_cp},
+    {10, 3, "On conversion to the exponential form and back, the phase is"_cp},
+    {11, 3, "    given in degrees and stands in the imaginary place."_cp},
+    {12, 3, "Storing a number in the memory erases what the memory held."_cp},
+}};
+
+constexpr std::array<std::string_view, 11> kCalculatorLegend = {
+    "  Esc        - Clear"_cp,
+    "  Enter      - 'Equals'"_cp,
+    "  ~          - Change the sign"_cp,
+    "  ←BackSpace - Erase the last digit"_cp,
+    "  i          - Enter the imaginary part"_cp,
+    "  M          - Store in the memory"_cp,
+    "  R          - Recall from the memory"_cp,
+    "  + - * /    - Operations"_cp,
+    "  Q          - Square root"_cp,
+    "  E          - To the exponential form"_cp,
+    "  A          - To the algebraic form"_cp,
+};
+
+}  // namespace signal_synthesis
+
+namespace transient_analysis {
+
+constexpr std::array<std::string_view, 3> kMenuItems = {"Input of the data"_cp,
+                                                        "Table of results"_cp, "Exit to DOS"_cp};
+
+constexpr std::array<StatusText, 4> kStatusTexts = {{
+    {0, "                           C H O O S E   A   T A S K                            "_cp},
+    {1, "               I N P U T   O F   T H E   I N I T I A L   D A T A                "_cp},
+    {2, "       ↓ or PgDn - next page,    ↑ or PgUp - previous page,    Esc - end        "_cp},
+    {100, "                                   E R R O R                                    "_cp},
+}};
+
+constexpr std::array<WindowLine, 10> kAboutLines = {{
+    {2, kCentred, "Transients in circuits of direct current"_cp},
+    {4, kCentred, "A teaching program for the coursework"_cp},
+    {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
+    {6, kCentred, "Version 2.1 "_cp},
+    {8, kCentred, "A transient computed from its two state equations"_cp},
+    {9, kCentred, "by the Runge - Kutta - Merson method"_cp},
+    {10, kCentred, "(a table of u(t) and i(t) values, paged)"_cp},
+    {12, kCentred, "The program works in the text mode 80 x 25"_cp},
+    {13, kCentred, "and neither reads nor writes files"_cp},
+    {14, kCentred, "It is controlled from the keyboard only"_cp},
+}};
+
+constexpr std::array<WindowLine, 11> kHelpMainLines = {{
+    {2, kCentred, "To analyse a transient:"_cp},
+    {4, 5, "  1 - Write the system of differential equations by the method"_cp},
+    {5, 11, "of state variables for the voltage of the capacitor and"_cp},
+    {6, 11, "the current of the inductor:"_cp},
+    {7, kCentred, "│  u'(t) = a10 + a11*u(t) + a12*i(t)  │"_cp},
+    {8, kCentred, "│  i'(t) = a20 + a21*u(t) + a22*i(t)  │"_cp},
+    {9, 5, "  2 - Find the initial conditions of the transient and"_cp},
+    {10, 11, "estimate its duration from the largest of the time"_cp},
+    {11, 11, "constants (see the operator method)."_cp},
+    {12, 5, "  3 - Compute and write down the values of u(t) and i(t)."_cp},
+    {14, kCentred, "If you wish, repeat the work with other numerical values."_cp},
+}};
+
+constexpr std::array<WindowLine, 6> kHelpInputLines = {{
+    {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
+    {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
+    {4, 4, "largest value = 999999. An entry ends with the <Enter> key."_cp},
+    {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
+    {8, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
+    {9, 3, "you can correct it once all the values have been entered."_cp},
+}};
+
+constexpr std::array<WindowLine, 3> kHelpResultsLines = {{
+    {2, kCentred, "The list of values is paged with the keys:"_cp},
+    {4, kCentred, "↓ or PgDn - next page,"_cp},
+    {5, kCentred, "↑ or PgUp - previous page"_cp},
+}};
+
+}  // namespace transient_analysis
+
+}  // namespace
+
+constexpr LanguageTexts kEnglishTexts{
+    .signal_synthesis =
+        {
+            .shell =
+                {
+                    .menu_items = signal_synthesis::kMenuItems,
+                    .title = " S Y N T H E S I S  OF  NON-SINUSOIDAL  S I G N A L S "_cp,
+                    .status_texts = signal_synthesis::kStatusTexts,
+                    .field =
+                        {.MaxLen = 6,
+                         .FieldLimit = 400,
+                         .FieldMark = "▄"_cp,
+                         .limit_message =
+                             "The magnitude of a value is at most 400 !        <Esc>"_cp,
+                         .sign_message =
+                             "The value must not be NEGATIVE !                         <Esc>"_cp},
+                    .check = {.number_window_width = 26,
+                              .second_prompt = "of a harmonic (0-10)"_cp,
+                              .number_column = 12,
+                              .round_down = true,
+                              .first_item = 0,
+                              .last_item = 10},
+                    .about = {5,
+                              11,
+                              17,
+                              59,
+                              toolkit::COLORATTR(15, 2),
+                              1,
+                              {},
+                              signal_synthesis::kAboutLines},
+                    .help_main = {5, 4, 15, 70, toolkit::COLORATTR(0, 3), 2,
+                                  "═╡   What to do ...  ╞"_cp, signal_synthesis::kHelpMainLines},
+                    .help_input = {11, 5, 13, 71, toolkit::COLORATTR(0, 3), 2,
+                                   "╡  Input of the spectrum  ╞"_cp,
+                                   signal_synthesis::kHelpInputLines},
+                    .help_results = {13, 6, 5, 66, toolkit::COLORATTR(0, 3), 2,
+                                     "╡  Table of results  ╞"_cp,
+                                     signal_synthesis::kHelpResultsLines},
+                    .help_calc = {6, 4, 15, 73, toolkit::COLORATTR(0, 3), 2, "╡  Calculator  ╞"_cp,
+                                  signal_synthesis::kHelpCalcLines},
+                    .credit_line =
+                        "Synthesis of non-sinusoidal signals, version 1.1. A program for circuit theory."_cp,
+                    .texts = kShellTexts,
+                },
+            .screens =
+                {
+                    .spectrum = {.title =
+                                     "═╡   Amplitudes and initial phases of the harmonics  ╞"_cp,
+                                 .harmonic_head = "  Harmonic   "_cp,
+                                 .amplitude_head = " Amplitude   "_cp,
+                                 .phase_head = " Init.phase °"_cp,
+                                 .const_component_label = "     Constant component ="_cp},
+                    .angle_head = "X°"_cp,
+                    .value_head = "Aout"_cp,
+                    .max_label = "Amax="_cp,
+                    .mean_label = "Amean="_cp,
+                    .calculator = {.title = "╡   Complex  calculator   ╞"_cp,
+                                   .exit_title = "╡   Exit - <F10>   ╞"_cp,
+                                   .memory_label = "Memory:"_cp,
+                                   .number_label = "Number:"_cp,
+                                   .operation_label = "Operator:"_cp,
+                                   .legend = signal_synthesis::kCalculatorLegend,
+                                   .overflow = "Overflow"_cp},
+                },
+        },
+    .transient_analysis =
+        {
+            .shell =
+                {
+                    .menu_items = transient_analysis::kMenuItems,
+                    .title = "      A N A L Y S I S   OF   T R A N S I E N T S      "_cp,
+                    .status_texts = transient_analysis::kStatusTexts,
+                    .field =
+                        {.MaxLen = 12,
+                         .FieldLimit = 999999,
+                         .FieldMark = "▄  "_cp,
+                         .limit_message =
+                             "The magnitude of a value is at most 999999 !     <Esc>"_cp,
+                         .sign_message =
+                             "The value must not be NEGATIVE !                         <Esc>"_cp},
+                    .check = {.number_window_width = 28,
+                              .second_prompt = "in the order of input"_cp,
+                              .number_column = 15,
+                              .round_down = false,
+                              .first_item = 1,
+                              .last_item = 9},
+                    .about = {5,
+                              11,
+                              17,
+                              59,
+                              toolkit::COLORATTR(15, 2),
+                              1,
+                              {},
+                              transient_analysis::kAboutLines},
+                    .help_main = {5, 4, 17, 70, toolkit::COLORATTR(0, 3), 2,
+                                  "═╡   What to do ...  ╞"_cp, transient_analysis::kHelpMainLines},
+                    .help_input = {11, 5, 12, 71, toolkit::COLORATTR(0, 3), 2,
+                                   "╡  Input of the initial data  ╞"_cp,
+                                   transient_analysis::kHelpInputLines},
+                    .help_results = {11, 6, 8, 66, toolkit::COLORATTR(0, 3), 2,
+                                     "╡  Table of results  ╞"_cp,
+                                     transient_analysis::kHelpResultsLines},
+                    .help_calc = {},
+                    .credit_line =
+                        "Transient analysis, version 2.1. A teaching program for circuit theory."_cp,
+                    .texts = kShellTexts,
+                },
+            .screens =
+                {
+                    .input_title = "═╡  Initial  data  ╞"_cp,
+                    .duration_label = "       Duration of the transient (s):   tk ="_cp,
+                    .voltage_label = "          Uc(0), V =",
+                    .current_label = "          iL(0), A =",
+                    .time_head = "t,s",
+                    .voltage_head = "u(t),V",
+                    .current_head = "i(t),A",
+                    .out_of_range_line = "The solution left the range of the numbers: stopped!"_cp,
+                },
+        },
+};
+
+static_assert(shell::FitsScreens(kEnglishTexts.signal_synthesis.shell));
+static_assert(synthesis::FitsScreens(kEnglishTexts.signal_synthesis.screens));
+static_assert(shell::FitsScreens(kEnglishTexts.transient_analysis.shell));
+static_assert(transient::FitsScreens(kEnglishTexts.transient_analysis.screens));
+
+}  // namespace programs
