@@ -278,9 +278,10 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
   }
   auto adapter = std::make_unique<Adapter>();
   const Language language = options.language;
-  RunResult result = run_program(
-      [&](Adapter& run_adapter, Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
-      *adapter, *frontend);
+  RunResult result =
+      run_program([&](Adapter& run_adapter,
+                      Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
+                  *adapter, *frontend);
   frontend.reset();
 
   int status = 0;

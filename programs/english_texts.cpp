@@ -285,7 +285,7 @@ constexpr LanguageTexts kEnglishTexts{
                     .time_head = "t,s",
                     .voltage_head = "u(t),V",
                     .current_head = "i(t),A",
-                    .out_of_range_line = "The solution left the range of the numbers: stopped!"_cp,
+                    .out_of_range_line = "The solution left the number range: computation stopped!"_cp,
                 },
         },
 };
