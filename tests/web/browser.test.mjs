@@ -8,6 +8,7 @@ import { after, before, describe, test } from "node:test";
 import {
   browserKeys,
   chromiumFlags,
+  sharpShare,
   findChromium,
   nativeScreen,
   pictureDifference,
@@ -15,6 +16,7 @@ import {
   savePicture,
   scratchDir,
   serveSite,
+  sharpDifference,
   siteDir,
 } from "./harness.mjs";
 
@@ -48,13 +50,28 @@ after(async () => {
   if (site) await site.close();
 });
 
-// A page of the site in a fresh browser context, with the requests it makes recorded.
-// A browser context whose window holds both pictures at twice their size.
-const newContext = () =>
-  browser.newContext({ viewport: { width: 1500, height: 1100 }, deviceScaleFactor: 1 });
+// A browser context whose window holds the graph at twice its size; the service worker only where
+// a test asks for it, so that every other test sees the network as the page does.
+const newContext = (options = {}) =>
+  browser.newContext({
+    viewport: { width: 1500, height: 1100 },
+    deviceScaleFactor: 1,
+    serviceWorkers: "block",
+    ...options,
+  });
 
-async function openPage(file, { steady = true } = {}) {
-  const context = await newContext();
+// A phone held upright, the same phone on its side, a tablet.
+const touchDevices = [
+  ["phone", { width: 390, height: 844 }, 3],
+  ["phone on its side", { width: 844, height: 390 }, 3],
+  ["tablet", { width: 820, height: 1180 }, 2],
+];
+const touchContext = ([, viewport, deviceScaleFactor]) =>
+  newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
+
+// A page of the site in a fresh browser context, with the requests it makes recorded.
+async function openPage(file, { steady = true, context: given = null } = {}) {
+  const context = given || (await newContext());
   const page = await context.newPage();
   page.setDefaultTimeout(kTimeout);
   page.requests = [];
@@ -73,6 +90,19 @@ async function openPage(file, { steady = true } = {}) {
   await page.goto(`${site.url}${file}${steady ? "?blink=off" : ""}`);
   return page;
 }
+
+// The centre of an element, in CSS pixels of the page.
+async function centre(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// Where the program's screen stands, in CSS pixels.
+const screenBox = (page) =>
+  page.$eval("#screen", (canvas) => {
+    const { x, y, width, height } = canvas.getBoundingClientRect();
+    return { x, y, width, height };
+  });
 
 const state = (page) => page.evaluate(() => document.body.dataset.state);
 
@@ -107,13 +137,27 @@ async function pressKey(page, press) {
   );
 }
 
-// The canvas as it holds the picture, and as it is shown on the screen.
+// The program's picture as the page holds it, and as the page shows it on the screen.
 async function canvasPictures(page) {
-  const data = await page.$eval("#screen", (canvas) => canvas.toDataURL("image/png"));
+  const data = await page.$eval("#picture", (canvas) => canvas.toDataURL("image/png"));
   const held = readPng(Buffer.from(data.slice(data.indexOf(",") + 1), "base64"));
   const noticeShown = await page.$eval("#notice", (notice) => !notice.hidden);
-  const shown = noticeShown ? null : readPng(await page.locator("#screen").screenshot());
-  return { held, shown };
+  if (noticeShown) return { held, shown: null };
+  // What the screen shows, from the screen itself where CSS pixels are device pixels; elsewhere
+  // the canvas, which stands 1:1 on device pixels.
+  const { ratio, bitmap, css } = await page.$eval("#screen", (canvas) => ({
+    ratio: window.devicePixelRatio,
+    bitmap: [canvas.width, canvas.height],
+    css: [canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height],
+  }));
+  assert.deepEqual(
+    css.map((length) => Math.round(length * ratio)),
+    bitmap,
+    "the screen stands 1:1 on device pixels",
+  );
+  if (ratio === 1) return { held, shown: readPng(await page.locator("#screen").screenshot()) };
+  const shown = await page.$eval("#screen", (canvas) => canvas.toDataURL("image/png"));
+  return { held, shown: readPng(Buffer.from(shown.slice(shown.indexOf(",") + 1), "base64")) };
 }
 
 async function expectNativePicture(page, program, script, label) {
@@ -127,17 +171,37 @@ async function expectNativePicture(page, program, script, label) {
   }
   assert.equal(heldDifference, null, `${label}: the canvas after ${script} (see ${scratchDir})`);
   if (shown) {
-    assert.ok(shown.width >= 2 * native.picture.width, `${label}: scaled up to fit the page`);
-    const shownDifference = pictureDifference(shown, native.picture);
+    // 4:3 as on the PC's monitor, sharp: exact at a whole multiple, else blended at most across
+    // one pixel's edge.
+    const { width, height } = native.picture;
+    assert.ok(
+      Math.abs(shown.width * 3 - shown.height * 4) <= 4,
+      `${label}: ${shown.width} x ${shown.height} is not 4:3`,
+    );
+    const whole = shown.width % width === 0 && shown.height % height === 0;
+    const shownDifference = whole
+      ? pictureDifference(shown, native.picture)
+      : sharpDifference(shown, native.picture);
     if (shownDifference) savePicture(`${name}-shown.png`, shown);
     assert.equal(
       shownDifference,
       null,
-      `${label}: the canvas as shown after ${script} (see ${scratchDir})`,
+      `${label}: the screen as shown after ${script} (see ${scratchDir})`,
     );
+    if (!whole && shown.width >= width && shown.height >= height) {
+      const share = sharpShare(shown, native.picture);
+      assert.ok(share > 0.6, `${label}: only ${share} of the screen's pixels are sharp`);
+    }
   }
   return native;
 }
+
+// A spectrum as a student types it, up to the check dialog.
+const spectrum = [
+  ...["Enter", '"1"', "Enter", '"30"', "Enter", '"0.5"', "Enter", '"-45"', "Enter"],
+  ...Array(16).fill("Enter"),
+  ...['"0.2"', "Enter"],
+];
 
 // What a student does with each program: each step's keys, typed after the previous ones.
 const sessions = {
@@ -256,20 +320,190 @@ describe("the page", { skip }, () => {
     await page.context().close();
   });
 
-  test("says when the keyboard does not reach the program", { timeout: 60000 }, async () => {
+  test("keeps the PC's keys with the program after a click anywhere on the page", { timeout: 60000 }, async () => {
     const page = await openPage("signal_synthesis.html");
+    await page.evaluate(() => {
+      window.keyLog = [];
+      // Registered before the page's own listener could act, read once the event is done.
+      window.addEventListener(
+        "keydown",
+        (event) => setTimeout(() => window.keyLog.push([event.key, event.defaultPrevented])),
+        true,
+      );
+    });
     if ((await settle(page)) !== "waiting") return page.context().close();
-    const notice = page.locator("#notice");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
-    assert.ok(!(await notice.isVisible()));
-    await page.locator("header h1").click();
-    assert.ok(await notice.isVisible());
-    assert.match(await notice.innerText(), /щёлкните/);
-    await notice.click();
-    assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
-    assert.ok(!(await notice.isVisible()));
+    const box = await page.locator("#stage").boundingBox();
+    const screen = await page.locator("#screen").boundingBox();
+    const clicks = [
+      ["the margin beside the screen", box.x + 4, box.y + box.height / 2],
+      ["the margin below the screen", box.x + box.width / 2, screen.y + screen.height + 4],
+      ["the header", ...(await centre(page, "header h1"))],
+      ["the screen", screen.x + 10, screen.y + 10],
+    ];
+    const typed = [];
+    for (const [where, x, y] of clicks) {
+      await page.mouse.click(x, y);
+      for (const key of ["F5", "Escape", "F1", "Escape", "ArrowDown", "ArrowUp", "Backspace"]) {
+        await page.keyboard.press(key);
+        await settle(page);
+      }
+      typed.push("F5 Esc F1 Esc Down Up Backspace");
+      await page.waitForFunction(() => window.keyLog.length % 7 === 0 && window.keyLog.length > 0);
+      const log = await page.evaluate(() => window.keyLog.splice(0));
+      assert.deepEqual(
+        log.filter(([, prevented]) => !prevented),
+        [],
+        `after a click on ${where} the browser kept keys`,
+      );
+      assert.ok(!(await page.locator("#notice").isVisible()));
+    }
+    // The keys reached the program: after F1 Esc it shows the main menu again, F1 its help.
+    await page.keyboard.press("F1");
+    await settle(page);
+    const script = `${typed.join(" ")} F1`;
+    await expectNativePicture(page, "signal_synthesis", script, "F1 after the clicks");
+    assert.equal(await page.evaluate(() => location.pathname), "/signal_synthesis.html");
     await page.context().close();
   });
+
+  test("asks before a page with typed data is left, and only then", { timeout: 60000 }, async () => {
+    for (const [label, tokens, asks] of [
+      ["nothing typed", [], false],
+      ["only the help read", ["F1", "Esc"], false],
+      ["a number typed", ["Enter", '"1.5"'], true],
+      ["the program ended", ["Enter", '"1.5"', "Enter", "Esc", "F10"], false],
+    ]) {
+      const page = await openPage("signal_synthesis.html");
+      await type(page, tokens);
+      await settle(page);
+      const dialogs = [];
+      const asked = new Promise((resolve) =>
+        page.on("dialog", (dialog) => {
+          dialogs.push(dialog.type());
+          resolve(dialog);
+        }),
+      );
+      const closed = new Promise((resolve) => page.on("close", resolve));
+      await page.close({ runBeforeUnload: true });
+      if (asks) {
+        const dialog = await asked;
+        assert.deepEqual(dialogs, ["beforeunload"], label);
+        await dialog.dismiss();
+        assert.ok(!page.isClosed(), `${label}: the page stays when the student says no`);
+        assert.equal(await state(page), "waiting", `${label}: and the program runs on`);
+      } else {
+        await closed;
+        assert.deepEqual(dialogs, [], label);
+      }
+      await page.context().close();
+    }
+  });
+
+  test("shows the picture at 4:3 and one size in text and graphics", { timeout: 120000 }, async () => {
+    // A spectrum typed and accepted, then the graph.
+    const toGraph = [...spectrum, "Enter", "Down", "Down", "Enter"];
+    const viewports = [
+      [{ width: 1366, height: 768 }, 1],
+      [{ width: 1920, height: 1080 }, 1],
+      [{ width: 1280, height: 800 }, 2],
+      [{ width: 500, height: 900 }, 1],
+    ];
+    for (const [viewport, deviceScaleFactor] of viewports) {
+      const context = await newContext({ viewport, deviceScaleFactor });
+      const page = await openPage("signal_synthesis.html", { context });
+      const label = `${viewport.width} x ${viewport.height} at ${deviceScaleFactor}`;
+      await settle(page);
+      const text = await screenBox(page);
+      await type(page, toGraph);
+      await settle(page);
+      const pictureHeight = await page.$eval("#picture", (canvas) => canvas.height);
+      assert.equal(pictureHeight, 480, `${label}: the graph is open`);
+      const graph = await screenBox(page);
+      assert.deepEqual(graph, text, `${label}: the screen kept its place and size`);
+      const skew = Math.abs(text.width * 3 - text.height * 4);
+      assert.ok(skew <= 4 / deviceScaleFactor, `${label}: ${text.width} x ${text.height}`);
+      // It fills the width or the height of the space below the header.
+      const stage = await page.locator("#stage").boundingBox();
+      const fills = Math.max(text.width / stage.width, text.height / stage.height);
+      assert.ok(fills > 0.84, `${label}: the screen fills only ${fills} of the space`);
+      // Its pixels are whole device pixels, placed on them.
+      for (const value of Object.values(text)) {
+        const devicePixels = Math.round(value * deviceScaleFactor * 1000) / 1000;
+        assert.ok(Number.isInteger(devicePixels), `${label}: ${JSON.stringify(text)}`);
+      }
+      await expectNativePicture(page, "signal_synthesis", toGraph.join(" "), `graph at ${label}`);
+      await context.close();
+    }
+  });
+
+  // Only taps, on a phone and a tablet: the key bar stands for the keyboard.
+  for (const device of touchDevices) {
+    const [name, viewport] = device;
+    test(`takes a whole session from the key bar alone: ${name}`, { timeout: 240000 }, async () => {
+      const context = await touchContext(device);
+      const page = await openPage("signal_synthesis.html", { context });
+      assert.ok(await page.locator("#keybar").isVisible(), "no key bar on a touch screen");
+      const bar = await page.locator("#keybar").boundingBox();
+      const textScreen = await screenBox(page);
+      const buttons = await page.$$eval("#keybar button", (all) =>
+        all.map((button) => {
+          const { x, y, width, height } = button.getBoundingClientRect();
+          return { key: button.dataset.key, text: button.textContent, x, y, width, height };
+        }),
+      );
+      for (const button of buttons) {
+        const { key, x, y, width, height } = button;
+        assert.ok(width >= 44 && height >= 44, `${key} is ${width} x ${height}`);
+        assert.ok(
+          x >= 0 && y >= 0 && x + width <= viewport.width && y + height <= viewport.height,
+          `${key} lies outside the ${viewport.width} x ${viewport.height} view`,
+        );
+        const apart =
+          button.x >= textScreen.x + textScreen.width || button.x + button.width <= textScreen.x ||
+          button.y >= textScreen.y + textScreen.height || button.y + button.height <= textScreen.y;
+        assert.ok(apart, `${button.key} covers the screen`);
+      }
+      for (const [key, text] of [["F1", "F1Помощь"], ["F5", "F5О программе"], ["F10", "F10Выход"]])
+        assert.equal(buttons.find((button) => button.key === key)?.text, text);
+      if (viewport.width < viewport.height)
+        assert.ok(textScreen.height / 25 >= 9, `a text row is ${textScreen.height / 25} px high`);
+      assert.ok(bar.width > 0);
+
+      const tap = async (tokens) => {
+        for (const token of tokens) {
+          for (const press of browserKeys(token)) {
+            if ((await settle(page)) !== "waiting") return;
+            await page.locator(`#keybar button[data-key="${press.key || press.character}"]`).tap();
+          }
+        }
+      };
+      const steps = [
+        ["help", ["F1"]],
+        ["spectrum typed", ["Esc", ...spectrum]],
+        ["results table", ["Enter", "Down", "Enter"]],
+        ["graph", ["Esc", "Down", "Enter"]],
+        ["3 + 4i times 2", ["Esc", "Down", "Enter", '"3"', '"i"', '"4"', '"*"', '"2"', "Enter"]],
+        ["calculator help", ["F1"]],
+        ["calculator left", ["Esc", "F10"]],
+        ["the end", ["F10"]],
+      ];
+      const typed = [];
+      for (const [label, tokens] of steps) {
+        await tap(tokens);
+        typed.push(...tokens);
+        await settle(page);
+        await expectNativePicture(page, "signal_synthesis", typed.join(" "), `${name}: ${label}`);
+        assert.deepEqual(await screenBox(page), textScreen, `${name}: ${label}: the screen moved`);
+        if ((await state(page)) === "waiting")
+          assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+      }
+      const { dump } = nativeScreen("signal_synthesis", typed.join(" "));
+      assert.ok(dump.ended);
+      assert.equal(await state(page), "ended");
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
 
   test("draws nothing while the program waits, except the blink", { timeout: 60000 }, async () => {
     for (const [program, tokens] of [
@@ -312,6 +546,45 @@ describe("the page", { skip }, () => {
     await notice.getByRole("button").click();
     assert.equal(await settle(page), "waiting");
     await expectNativePicture(page, "transient_analysis", "", "loaded on the second try");
+    await context.close();
+  });
+
+  test("starts both programs without the network after one visit, and takes an updated site", { timeout: 120000 }, async () => {
+    const context = await newContext({ serviceWorkers: "allow" });
+    const page = await openPage("index.html", { context });
+    const manifestUrl = await page.$eval("link[rel=manifest]", (link) => link.href);
+    const manifest = await (await page.request.get(manifestUrl)).json();
+    const icons = [...manifest.icons, ...manifest.shortcuts.flatMap((shortcut) => shortcut.icons)];
+    for (const { src } of icons)
+      assert.equal((await page.request.get(new URL(src, site.url).href)).status(), 200, src);
+    // The service worker has kept the site once it is active.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    for (const program of ["signal_synthesis", "transient_analysis"]) {
+      const offline = await openPage(`${program}.html`, { context });
+      assert.equal(await settle(offline), "waiting", `${program} without the network`);
+      await expectNativePicture(offline, program, "", `${program} without the network`);
+      await type(offline, ["F1"]);
+      await settle(offline);
+      await expectNativePicture(offline, program, "F1", `${program} help without the network`);
+      await offline.close();
+    }
+    await page.reload();
+    assert.match(await page.locator("h1").innerText(), /Теория электрических цепей/);
+    // An updated page replaces the kept one at the next visit with the network.
+    await context.setOffline(false);
+    const index = fs.readFileSync(path.join(siteDir, "index.html"), "utf8");
+    site.replace("index.html", index.replace("<h1>", "<h1>Обновлено. "));
+    try {
+      await page.reload();
+      assert.match(await page.locator("h1").innerText(), /^Обновлено/);
+      await context.setOffline(true);
+      await page.reload();
+      assert.match(await page.locator("h1").innerText(), /^Обновлено/);
+    } finally {
+      site.replace("index.html", index);
+    }
+    assert.deepEqual(page.errors, []);
     await context.close();
   });
 

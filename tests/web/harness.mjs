@@ -51,10 +51,14 @@ const contentTypes = {
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
   ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
-// Serves the site on 127.0.0.1 at a free port; resolves to { url, close }.
+// Serves the site on 127.0.0.1 at a free port; resolves to { url, close, replace }. replace(name,
+// data) serves `data` for the site's file `name` from then on, as an updated site would.
 export async function serveSite() {
+  const replaced = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const file = path.join(siteDir, path.normalize(name === "/" ? "/index.html" : name));
@@ -62,7 +66,10 @@ export async function serveSite() {
       response.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, data) => {
+    const read = replaced.has(file)
+      ? (_, done) => done(null, replaced.get(file))
+      : (name, done) => fs.readFile(name, done);
+    read(file, (error, data) => {
       if (error) {
         response.writeHead(404).end();
         return;
@@ -76,7 +83,11 @@ export async function serveSite() {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+    replace: (name, data) => replaced.set(path.join(siteDir, name), data),
   };
 }
 
@@ -131,6 +142,71 @@ export function pictureDifference(shot, reference) {
     }
   }
   return count === 0 ? null : `${count} pixels differ (scale ${scale}), the first at ${first}`;
+}
+
+// Where `shot` is not `reference` scaled sharply to any size: every pixel of the shot must be a
+// colour of the reference pixel it covers or a blend of that pixel's neighbours (smoothing across
+// one pixel's edge, nothing wider); null when it is, else a description of the first fault.
+export function sharpDifference(shot, reference) {
+  const across = reference.width / shot.width;
+  const down = reference.height / shot.height;
+  for (let y = 0; y < shot.height; ++y) {
+    const ry = Math.min(reference.height - 1, Math.floor((y + 0.5) * down));
+    for (let x = 0; x < shot.width; ++x) {
+      const rx = Math.min(reference.width - 1, Math.floor((x + 0.5) * across));
+      const s = (y * shot.width + x) * 4;
+      for (let k = 0; k < 3; ++k) {
+        let low = 255;
+        let high = 0;
+        for (let ny = Math.max(0, ry - 1); ny <= Math.min(reference.height - 1, ry + 1); ++ny) {
+          for (let nx = Math.max(0, rx - 1); nx <= Math.min(reference.width - 1, rx + 1); ++nx) {
+            const value = reference.data[(ny * reference.width + nx) * 4 + k];
+            low = Math.min(low, value);
+            high = Math.max(high, value);
+          }
+        }
+        const value = shot.data[s + k];
+        if (value < low - 1 || value > high + 1)
+          return (
+            `(${x}, ${y}) of ${shot.width} x ${shot.height} has a colour that picture pixel ` +
+            `(${rx}, ${ry}) and its neighbours lack`
+          );
+      }
+    }
+  }
+  return null;
+}
+
+// The share of `shot`'s pixels along the picture's edges (where a reference pixel differs from a
+// neighbour) that have exactly the colour of the reference pixel they cover: high for a sharp
+// picture, far lower for a smoothed one.
+export function sharpShare(shot, reference) {
+  const colour = (x, y) => {
+    const i = (y * reference.width + x) * 4;
+    return (reference.data[i] << 16) | (reference.data[i + 1] << 8) | reference.data[i + 2];
+  };
+  let edge = 0;
+  let exact = 0;
+  const down = reference.height / shot.height;
+  const across = reference.width / shot.width;
+  for (let y = 0; y < shot.height; ++y) {
+    const ry = Math.min(reference.height - 1, Math.floor((y + 0.5) * down));
+    for (let x = 0; x < shot.width; ++x) {
+      const rx = Math.min(reference.width - 1, Math.floor((x + 0.5) * across));
+      const own = colour(rx, ry);
+      const neighbours = [
+        [rx - 1, ry],
+        [rx + 1, ry],
+        [rx, ry - 1],
+        [rx, ry + 1],
+      ].filter(([nx, ny]) => nx >= 0 && ny >= 0 && nx < reference.width && ny < reference.height);
+      if (neighbours.every(([nx, ny]) => colour(nx, ny) === own)) continue;
+      ++edge;
+      const s = (y * shot.width + x) * 4;
+      if (((shot.data[s] << 16) | (shot.data[s + 1] << 8) | shot.data[s + 2]) === own) ++exact;
+    }
+  }
+  return edge === 0 ? 1 : exact / edge;
 }
 
 export function savePicture(name, picture) {

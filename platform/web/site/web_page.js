@@ -1,18 +1,79 @@
 // The page around a program built to WebAssembly (platform/web/web_frontend.cpp is the other
-// side). It puts the pictures that the program hands over on the canvas, scaled by whole numbers
-// of device pixels, passes the canvas's keydown events to the program, keeps the student told
-// whether the keyboard reaches the program, and offers a new start when the program has ended.
+// side). The program's picture arrives at its own size (720 x 400 text, 640 x 480 graphics) in the
+// hidden canvas #picture; #screen shows it on the 4:3 raster of the PC's monitor, as large as the
+// page allows and sharply (whole device pixels per picture pixel where the area is a whole
+// multiple, otherwise enlarged by whole numbers and smoothed down: at most one blended row and
+// column per pixel). The PC's keys reach the program wherever the focus is on the page; on a touch
+// screen a key bar stands beside the picture. Leaving a page on which something has been typed
+// asks first. When the program has ended the page offers a new start.
 //
 // body's data-state tells what the program does, for a person's style sheet or for automation:
 // "loading", "waiting" (for a key, with none on its way), "working", "ended" or "failed".
-// "?blink=off" in the address shows blinking characters and the cursor steadily.
+// "?blink=off" in the address shows blinking characters and the cursor steadily; body's
+// data-keypad lists the characters of the program's own keys for the key bar.
 "use strict";
 
+// Every text the page shows, in one place.
+const pageTexts = {
+  ended: "Программа завершена.",
+  failed: (error) => `Программа остановлена из-за ошибки: ${error || "неизвестная ошибка"}.`,
+  restart: "Запустить снова",
+  keyBar: "Клавиши программы",
+  // The key bar's keys: event.key and event.code, the label (and what it does, for a function
+  // key), the name spoken for it, and its group.
+  keys: [
+    { key: "F1", label: "F1", caption: "Помощь", group: "function" },
+    { key: "F5", label: "F5", caption: "О программе", group: "function" },
+    { key: "F10", label: "F10", caption: "Выход", group: "function" },
+    { key: "Escape", label: "Esc", group: "move" },
+    { key: "PageUp", label: "PgUp", group: "move" },
+    { key: "ArrowUp", label: "↑", name: "Стрелка вверх", group: "move" },
+    { key: "PageDown", label: "PgDn", group: "move" },
+    { key: "Backspace", label: "⌫", name: "Backspace", group: "move" },
+    { key: "ArrowLeft", label: "←", name: "Стрелка влево", group: "move" },
+    { key: "ArrowDown", label: "↓", name: "Стрелка вниз", group: "move" },
+    { key: "ArrowRight", label: "→", name: "Стрелка вправо", group: "move" },
+    { key: "Enter", label: "Enter", group: "move" },
+  ],
+};
+
+// The event.code of a character typed on the key bar, as the main keyboard's key gives it.
+const characterCode = (ch) => {
+  if (ch >= "0" && ch <= "9") return `Digit${ch}`;
+  if (/^[a-z]$/i.test(ch)) return `Key${ch.toUpperCase()}`;
+  const codes = { ".": "Period", "-": "Minus", "+": "Equal", "*": "Digit8", "/": "Slash" };
+  return codes[ch] || (ch === "~" ? "Backquote" : "");
+};
+
+// How the program's picture stands on the screen: the largest 4:3 area, in whole device pixels,
+// that fits `width` x `height`; a whole multiple of 640 x 480 instead where one comes close, so
+// that the graph is shown exactly.
+function pictureArea(width, height) {
+  const unit = Math.max(1, Math.floor(Math.min(width / 4, height / 3)));
+  const multiple = Math.floor(Math.min(width / 640, height / 480));
+  if (multiple >= 1 && 640 * multiple >= 0.85 * 4 * unit)
+    return { width: 640 * multiple, height: 480 * multiple };
+  return { width: 4 * unit, height: 3 * unit };
+}
+
+// Lets the service worker keep the site, so that after one visit both programs start without the
+// network. Browsers allow one only on https and on this computer's own address.
+function keepSiteOffline() {
+  if ("serviceWorker" in navigator && window.isSecureContext)
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
+
 function startProgram(createProgram) {
+  keepSiteOffline();
   const canvas = document.getElementById("screen");
+  const picture = document.getElementById("picture");
   const stage = document.getElementById("stage");
   const notice = document.getElementById("notice");
-  const context = canvas.getContext("2d", { alpha: false });
+  const keyBar = document.getElementById("keybar");
+  const shown = canvas.getContext("2d", { alpha: false });
+  const held = picture.getContext("2d", { alpha: false });
+  const enlarged = document.createElement("canvas"); // the picture enlarged by whole numbers
+  const enlargedContext = enlarged.getContext("2d", { alpha: false });
   const steady = new URLSearchParams(location.search).get("blink") === "off";
   let run = null; // the page object of the current run of the program
 
@@ -20,28 +81,50 @@ function startProgram(createProgram) {
     document.body.dataset.state = state;
   };
 
-  // The largest whole scale at which the picture fits the stage, in device pixels, and the
-  // picture placed on whole device pixels, so that every pixel of it is a square of them.
+  let drawPending = false;
+  const draw = () => {
+    drawPending = false;
+    const { width, height } = canvas;
+    const across = Math.max(1, Math.ceil(width / picture.width));
+    const down = Math.max(1, Math.ceil(height / picture.height));
+    let source = picture;
+    if (across * picture.width !== width || down * picture.height !== height) {
+      if (enlarged.width !== across * picture.width || enlarged.height !== down * picture.height) {
+        enlarged.width = across * picture.width;
+        enlarged.height = down * picture.height;
+      }
+      enlargedContext.imageSmoothingEnabled = false;
+      enlargedContext.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
+      source = enlarged;
+    }
+    shown.imageSmoothingEnabled = source !== picture;
+    shown.imageSmoothingQuality = "low"; // bilinear: less than 2 : 1 is left to smooth
+    shown.drawImage(source, 0, 0, width, height);
+  };
+  // The screen is drawn once a frame at most, however often the program hands over its picture.
+  const drawSoon = () => {
+    if (drawPending) return;
+    drawPending = true;
+    requestAnimationFrame(draw);
+  };
+
+  // The picture's area, placed on whole device pixels in the middle of the stage.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
     const box = stage.getBoundingClientRect();
-    const scale = Math.max(
-      1,
-      Math.floor(
-        Math.min((box.width * ratio) / canvas.width, (box.height * ratio) / canvas.height),
-      ),
-    );
-    const width = canvas.width * scale;
-    const height = canvas.height * scale;
-    const left = Math.round(box.left * ratio + Math.max(0, (box.width * ratio - width) / 2));
-    const top = Math.round(box.top * ratio + Math.max(0, (box.height * ratio - height) / 2));
-    canvas.style.width = `${width / ratio}px`;
-    canvas.style.height = `${height / ratio}px`;
+    const area = pictureArea(Math.floor(box.width * ratio), Math.floor(box.height * ratio));
+    if (canvas.width !== area.width || canvas.height !== area.height) {
+      canvas.width = area.width;
+      canvas.height = area.height;
+    }
+    const left = Math.round(box.left * ratio + Math.max(0, (box.width * ratio - area.width) / 2));
+    const top = Math.round(box.top * ratio + Math.max(0, (box.height * ratio - area.height) / 2));
+    canvas.style.width = `${area.width / ratio}px`;
+    canvas.style.height = `${area.height / ratio}px`;
     canvas.style.left = `${left / ratio - box.left}px`;
     canvas.style.top = `${top / ratio - box.top}px`;
+    draw();
   };
-  window.addEventListener("resize", fit);
-  fit();
 
   const showNotice = (content) => {
     notice.replaceChildren(...content);
@@ -52,35 +135,89 @@ function startProgram(createProgram) {
     notice.replaceChildren();
   };
   const running = () => run !== null && run.keyDown !== null;
-  const focusNotice = () => {
-    if (running() && document.activeElement !== canvas)
-      showNotice(["Клавиатура не подключена к программе: щёлкните по экрану программы."]);
-  };
-  canvas.addEventListener("focus", () => {
-    if (running()) hideNotice();
-  });
-  canvas.addEventListener("blur", focusNotice);
-  notice.addEventListener("click", () => {
-    if (running()) canvas.focus();
-  });
 
-  canvas.addEventListener("keydown", (event) => {
-    if (!running() || event.isComposing) return;
-    const modifiers =
-      (event.shiftKey ? 1 : 0) |
-      (event.ctrlKey ? 2 : 0) |
-      (event.altKey ? 4 : 0) |
-      (event.metaKey ? 8 : 0);
-    if (run.keyDown(event.key, event.code, modifiers)) {
+  // Hands a key to the program; true when the program takes it from the browser.
+  const press = (key, code, modifiers) => {
+    if (!running() || !run.keyDown(key, code, modifiers)) return false;
+    if ([...key].length === 1) run.typed = true;
+    return true;
+  };
+
+  // The PC's keys go to the program wherever the focus is: a click on the page's margin or
+  // header must not give F5 back to the browser.
+  window.addEventListener(
+    "keydown",
+    (event) => {
+      if (event.isComposing) return;
+      const modifiers =
+        (event.shiftKey ? 1 : 0) |
+        (event.ctrlKey ? 2 : 0) |
+        (event.altKey ? 4 : 0) |
+        (event.metaKey ? 8 : 0);
+      if (press(event.key, event.code, modifiers)) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    },
+    true,
+  );
+  // A click anywhere but on a link or a button leaves the focus with the program's screen.
+  document.addEventListener("mousedown", (event) => {
+    if (running() && !event.target.closest("a, button, input")) {
       event.preventDefault();
-      event.stopPropagation();
+      canvas.focus();
     }
   });
+  window.addEventListener("beforeunload", (event) => {
+    if (running() && run.typed) {
+      event.preventDefault();
+      event.returnValue = "";
+    }
+  });
+
+  // The key bar: pressing one of its buttons is pressing that key, and never takes the focus.
+  const keypad = [...(document.body.dataset.keypad || "")].filter((ch) => ch.trim() !== "");
+  const groups = {};
+  for (const group of ["function", "move", "type"]) {
+    groups[group] = document.createElement("div");
+    groups[group].className = `keys-${group}`;
+    keyBar.append(groups[group]);
+  }
+  const addKey = ({ key, code = key, label, caption, name, group }) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.tabIndex = -1;
+    button.textContent = label;
+    if (caption) {
+      const what = document.createElement("span");
+      what.textContent = caption;
+      button.append(what);
+    }
+    if (name) button.setAttribute("aria-label", name);
+    button.dataset.key = key;
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => press(key, code, 0));
+    groups[group].append(button);
+  };
+  keyBar.setAttribute("aria-label", pageTexts.keyBar);
+  for (const key of pageTexts.keys) addKey(key);
+  for (const ch of keypad) addKey({ key: ch, code: characterCode(ch), label: ch, group: "type" });
+  const showKeyBar = () => {
+    if (!keyBar.hidden) return;
+    keyBar.hidden = false;
+    document.body.classList.add("touch");
+    fit();
+  };
+  if (window.matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0) showKeyBar();
+  window.addEventListener("touchstart", showKeyBar, { passive: true });
+
+  window.addEventListener("resize", fit);
+  fit();
 
   const offerRestart = (text) => {
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = "Запустить снова";
+    button.textContent = pageTexts.restart;
     button.addEventListener("click", (event) => {
       event.stopPropagation();
       start();
@@ -96,15 +233,16 @@ function startProgram(createProgram) {
     setState("loading");
     const page = {
       steady,
+      typed: false, // something was typed that leaving the page would lose
       keyDown: null, // set by the program while it runs
       show(rgba, width, height) {
-        if (canvas.width !== width || canvas.height !== height) {
-          canvas.width = width;
-          canvas.height = height;
-          fit();
+        if (picture.width !== width || picture.height !== height) {
+          picture.width = width;
+          picture.height = height;
         }
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
-        context.putImageData(new ImageData(pixels, width, height), 0, 0);
+        held.putImageData(new ImageData(pixels, width, height), 0, 0);
+        drawSoon();
       },
       waiting(idle) {
         if (run === page) setState(idle ? "waiting" : "working");
@@ -114,10 +252,10 @@ function startProgram(createProgram) {
         page.keyDown = null;
         if (ended) {
           setState("ended");
-          offerRestart("Программа завершена.");
+          offerRestart(pageTexts.ended);
         } else {
           setState("failed");
-          offerRestart(`Программа остановлена из-за ошибки: ${error || "неизвестная ошибка"}.`);
+          offerRestart(pageTexts.failed(error));
         }
       },
     };
@@ -128,7 +266,6 @@ function startProgram(createProgram) {
       onAbort: (what) => page.programEnded(false, String(what)),
     }).catch((error) => page.programEnded(false, String(error)));
     canvas.focus();
-    if (run === page) focusNotice();
   };
 
   start();

@@ -1,0 +1,13 @@
+# Writes SITE_DIR/service_worker.js from TEMPLATE: FILES (the site's files, relative to SITE_DIR)
+# to keep, and a version that changes whenever one of them does.
+set(contents "")
+set(list "")
+foreach(file ${FILES})
+  file(SHA256 "${SITE_DIR}/${file}" hash)
+  string(APPEND contents "${file} ${hash}\n")
+  string(APPEND list "\n  \"${file}\",")
+endforeach()
+string(SHA256 SITE_VERSION "${contents}")
+string(SUBSTRING "${SITE_VERSION}" 0 16 SITE_VERSION)
+set(SITE_FILES "[\n  \"./\",${list}\n]")
+configure_file("${TEMPLATE}" "${SITE_DIR}/service_worker.js" @ONLY)
