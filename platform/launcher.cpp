@@ -61,6 +61,8 @@ void print_help(const ProgramInfo& info) {
       "                        growth\n"
       "  --graphics=sixel|kitty|braille\n"
       "                        terminal: how the graphics screen is shown (found out otherwise)\n"
+      "  --aspect=4:3|square   window: the picture at 4:3 as the monitor showed it (the\n"
+      "                        default), or with square pixels at whole multiples\n"
       "  --keys=SCRIPT         headless: the keys to type, see below\n"
       "  --dump=FILE           headless: write the final screen as JSON\n"
       "  --png=FILE            headless: write the final screen as a PNG picture\n"
@@ -159,6 +161,8 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       options.png = file_name("--png", *png);
     } else if (auto width = option_value(arg, "--png-cell-width")) {
       options.png_cell_width = one_of("--png-cell-width", *width, {"8", "9"}) == "9" ? 9 : 8;
+    } else if (auto aspect = option_value(arg, "--aspect")) {
+      options.aspect = one_of("--aspect", *aspect, {"4:3", "square"});
     } else if (auto graphics = option_value(arg, "--graphics")) {
       options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"});
     } else {
@@ -205,7 +209,11 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
                                         const std::optional<WindowModule>& window) {
   if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
   if (window)
-    return window->open({.program = std::string(info.name), .animate = !options.no_animation});
+    return window->open(
+        {.program = std::string(info.name),
+         .title = std::string(info.title),
+         .aspect = options.aspect == "square" ? Aspect::kSquare : Aspect::kFourThree,
+         .animate = !options.no_animation});
   return make_terminal_frontend(options);
 }
 
@@ -246,6 +254,8 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     if (options.frontend == "window")
       throw UsageError{"the window front end is not available in this build (it needs SDL2)"};
 #endif
+    if (!options.aspect.empty() && options.frontend != "window")
+      throw UsageError{"--aspect needs --frontend=window"};
     if (options.frontend != "headless") {
       for (auto [given, name] :
            {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},

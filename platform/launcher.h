@@ -4,6 +4,7 @@
 //   --keys=SCRIPT --dump=FILE --png=FILE --png-cell-width=8|9 (headless)
 //   --no-animation --graphics=sixel|kitty|braille (terminal)
 //   --lang=ru|en (the locale decides without it)
+//   --aspect=4:3|square (window)
 //   --help --version
 //   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE
 #pragma once
@@ -23,9 +24,9 @@ namespace platform {
 
 // What a batch run is asked for: one data file in, the results out on standard output.
 struct BatchRequest {
-  std::string input;   // the data file, "-" for standard input
-  std::string format;  // "csv" or "json"
-  std::string graph;   // a picture of the graph to write as well, or empty
+  std::string input;                       // the data file, "-" for standard input
+  std::string format;                      // "csv" or "json"
+  std::string graph;                       // a picture of the graph to write as well, or empty
   Language language = Language::kRussian;  // of the texts in the picture of the graph
 };
 
@@ -49,6 +50,7 @@ struct ProgramInfo {
   std::string_view name;             // "signal_synthesis"
   std::string_view summary;          // one line for --help
   const BatchMode* batch = nullptr;  // none in a program without a batch mode
+  std::string_view title;  // the program's name as its title bar says it, UTF-8 (the window's)
 };
 
 struct LaunchOptions {
@@ -61,6 +63,7 @@ struct LaunchOptions {
   bool no_animation = false;
   std::string graphics;  // forced graphics protocol of the terminal, or empty
   Language language = Language::kRussian;
+  std::string aspect;  // "4:3" or "square" (window), or empty for 4:3
 };
 
 // Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).

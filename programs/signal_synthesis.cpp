@@ -13,7 +13,9 @@
 namespace programs {
 
 const platform::ProgramInfo kSignalSynthesisInfo{
-    "signal_synthesis", "synthesis of a periodic signal from its harmonic spectrum"};
+    .name = "signal_synthesis",
+    .summary = "synthesis of a periodic signal from its harmonic spectrum",
+    .title = "Синтез несинусоидальных сигналов"};
 
 void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& frontend) {
   run_signal_synthesis_watched_in(platform::Language::kRussian, adapter, frontend, {});

@@ -10,7 +10,9 @@
 namespace programs {
 
 const platform::ProgramInfo kTransientAnalysisInfo{
-    "transient_analysis", "transients of a DC circuit from its two state equations"};
+    .name = "transient_analysis",
+    .summary = "transients of a DC circuit from its two state equations",
+    .title = "Анализ переходных процессов"};
 
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
   run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, {});

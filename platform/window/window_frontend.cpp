@@ -25,6 +25,7 @@
 #include "platform/shown_screen.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
+#include "platform/window/sdl_video.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_layout.h"
 
@@ -36,6 +37,8 @@ using namespace std::chrono_literals;
 constexpr auto kShortestPause = 1ms;
 constexpr int kTextCellWidth = 9;
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
+constexpr auto kFrameWait = 250ms;  // for the window manager to frame the window just shown
+constexpr auto kNoticeTime = 2s;    // a screenshot's notice in the title bar
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -49,37 +52,16 @@ std::runtime_error sdl_failure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// SDL's video subsystem, held for the life of the front end.
-class SdlVideo {
- public:
-  SdlVideo() {
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // A program that waits for a key is no film: the screen saver may come on as usual.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      throw sdl_failure("cannot open a window (is there a display?)");
-  }
-  ~SdlVideo() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
-  }
-  SdlVideo(const SdlVideo&) = delete;
-  SdlVideo& operator=(const SdlVideo&) = delete;
-};
-
 class WindowFrontend final : public Frontend {
  public:
   explicit WindowFrontend(const WindowOptions& options) : options_(options) {
-    SDL_Rect usable{0, 0, 2 * Adapter::kGraphicsWidth, 2 * Adapter::kGraphicsHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-      usable = {0, 0, 2 * Adapter::kGraphicsWidth, 2 * Adapter::kGraphicsHeight};
-    const int scale = initial_scale(usable.w, usable.h);
-    window_.reset(SDL_CreateWindow(options_.program.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, scale * Adapter::kGraphicsWidth,
-                                   scale * Adapter::kGraphicsHeight,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(
+        SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         Adapter::kGraphicsWidth, Adapter::kGraphicsHeight,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdl_failure("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+    fit_to_screen();
     // The picture is scaled here, only where it changed, so the renderer has nothing to do but
     // copy it one to one: the software renderer does that cheaply everywhere, where an OpenGL
     // renderer that is itself in software (as in virtual machines and remote desktops) would cost
@@ -116,8 +98,9 @@ class WindowFrontend final : public Frontend {
       if (deadline && Clock::now() >= *deadline) return std::nullopt;
       if (adapter_) show(*adapter_);  // a blink, or a window that needs drawing again
       Deadline wake = deadline;
-      if (auto blink = adapter_ ? blink_.next_change(*adapter_, Clock::now()) : std::nullopt)
-        wake = wake ? std::min(*wake, *blink) : *blink;
+      const Deadline blink = adapter_ ? blink_.next_change(*adapter_, Clock::now()) : std::nullopt;
+      for (Deadline also : {blink, notice_until_})
+        if (also) wake = wake ? std::min(*wake, *also) : *also;
       wait(wake);
     }
   }
@@ -164,6 +147,7 @@ class WindowFrontend final : public Frontend {
   void pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    end_notice_when_due();
   }
 
   // Waits for one event until `until` (for ever without it) and handles it.
@@ -178,6 +162,54 @@ class WindowFrontend final : public Frontend {
       got = SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, INT_MAX)));
     }
     if (got) handle(event);
+    end_notice_when_due();
+  }
+
+  // Sizes and places the window as large as the usable part of its screen (without panels)
+  // allows with the window manager's frame on the screen too. The frame's size is known only
+  // once the window is shown: a first guess without it, then the fit with it.
+  void fit_to_screen() {
+    SDL_Window* window = window_.get();
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0 ||
+        usable.w <= 0 || usable.h <= 0)
+      usable = {0, 0, 2 * Adapter::kGraphicsWidth, 2 * Adapter::kGraphicsHeight};
+    SDL_Rect frame{};  // left, top, right, bottom as x, y, w, h
+    place_within(usable, frame);
+    SDL_ShowWindow(window);
+    const auto give_up = Clock::now() + kFrameWait;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (;;) {
+      SDL_PumpEvents();  // the frame's extents arrive as an event; the rest stay queued
+      if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) break;
+      if (top || left || bottom || right || Clock::now() >= give_up) break;
+      SDL_Delay(5);
+    }
+    if (top || left || bottom || right) place_within(usable, {left, top, right, bottom});
+  }
+
+  void place_within(const SDL_Rect& usable, const SDL_Rect& frame) {
+    const PixelSize room{usable.w - frame.x - frame.w, usable.h - frame.y - frame.h};
+    const PixelSize size = window_size(room, options_.aspect);
+    SDL_SetWindowSize(window_.get(), size.w, size.h);
+    SDL_SetWindowPosition(window_.get(), usable.x + frame.x + (room.w - size.w) / 2,
+                          usable.y + frame.y + (room.h - size.h) / 2);
+  }
+
+  const std::string& title() const {
+    return options_.title.empty() ? options_.program : options_.title;
+  }
+
+  // Shows `text` in the title bar for a while, leaving the picture as the program drew it.
+  void notify(const std::string& text) {
+    SDL_SetWindowTitle(window_.get(), text.c_str());
+    notice_until_ = Clock::now() + kNoticeTime;
+  }
+
+  void end_notice_when_due() {
+    if (!notice_until_ || Clock::now() < *notice_until_) return;
+    notice_until_.reset();
+    if (window_) SDL_SetWindowTitle(window_.get(), title().c_str());
   }
 
   void handle(const SDL_Event& event) {
@@ -261,7 +293,8 @@ class WindowFrontend final : public Frontend {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
       SDL_GetWindowSize(window_.get(), &width, &height);
-    const PixelRect area = picture_area(width, height);
+    const PixelRect area =
+        picture_area(width, height, image_.width, image_.height, options_.aspect);
     if (area.w > 0 && area.h > 0 && !image_.rgb.empty()) {
       const PixelRect changed = scaled_.update(image_, area.w, area.h);
       const int pitch = area.w * 4;  // RGB888 is 0x00RRGGBB in a 32-bit word, as the picture
@@ -300,8 +333,10 @@ class WindowFrontend final : public Frontend {
       const std::string path =
           save_screenshot(options_.screenshot_directory, program, image_, std::time(nullptr));
       std::fprintf(stderr, "%s: screenshot saved as %s\n", program.c_str(), path.c_str());
+      notify("Снимок экрана сохранён: " + path);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
+      notify("Снимок экрана не сохранён: " + std::string(error.what()));
     }
   }
 
@@ -326,6 +361,7 @@ class WindowFrontend final : public Frontend {
   bool closed_ = false;          // the window was closed
   bool closed_by_user_ = false;  // ... and the program ended for it
   Pacer pacer_;
+  Deadline notice_until_;  // when the title bar shows the title again
 
   const ScreenBlink blink_;  // the VGA's frame counter starts with the window
   Image image_;              // the picture as shown

@@ -5,28 +5,37 @@
 namespace platform {
 
 namespace {
-constexpr int kUnitWidth = 640, kUnitHeight = 480;
+
+constexpr int kTextWidth = 720, kGraphicsHeight = 480;
+
+// The largest area of aspect ratio across : down that fits width x height, filling one of them.
+PixelSize largest_of_shape(int width, int height, int across, int down) {
+  if (static_cast<long long>(width) * down >= static_cast<long long>(height) * across)
+    return {std::max(1, static_cast<int>(static_cast<long long>(height) * across / down)), height};
+  return {width, std::max(1, static_cast<int>(static_cast<long long>(width) * down / across))};
+}
 
 }  // namespace
 
-PixelRect picture_area(int width, int height) {
-  if (width <= 0 || height <= 0) return {};
-  const int scale = std::min(width / kUnitWidth, height / kUnitHeight);
-  int w, h;
-  if (scale >= 1) {
-    w = scale * kUnitWidth;
-    h = scale * kUnitHeight;
-  } else {  // smaller than one unit: the largest 4:3 area that fits
-    w = std::min(width, height * 4 / 3);
-    h = std::min(height, w * 3 / 4);
-    w = std::max(w, 1);
-    h = std::max(h, 1);
+PixelRect picture_area(int width, int height, int source_width, int source_height, Aspect aspect) {
+  if (width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0) return {};
+  PixelSize size;
+  if (aspect == Aspect::kFourThree) {
+    size = largest_of_shape(width, height, 4, 3);
+  } else {
+    const int scale = std::min(width / source_width, height / source_height);
+    size = scale >= 1 ? PixelSize{scale * source_width, scale * source_height}
+                      : largest_of_shape(width, height, source_width, source_height);
   }
-  return {(width - w) / 2, (height - h) / 2, w, h};
+  return {(width - size.w) / 2, (height - size.h) / 2, size.w, size.h};
 }
 
-int initial_scale(int usable_width, int usable_height) {
-  return std::max(2, std::min(usable_width / kUnitWidth, usable_height / kUnitHeight));
+PixelSize window_size(PixelSize available, Aspect aspect) {
+  const int width = std::max(available.w, 1), height = std::max(available.h, 1);
+  if (aspect == Aspect::kFourThree) return largest_of_shape(width, height, 4, 3);
+  const int scale = std::min(width / kTextWidth, height / kGraphicsHeight);
+  if (scale >= 1) return {scale * kTextWidth, scale * kGraphicsHeight};
+  return largest_of_shape(width, height, kTextWidth, kGraphicsHeight);
 }
 
 }  // namespace platform

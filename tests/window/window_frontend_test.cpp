@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -20,6 +22,8 @@
 #include "platform/launcher.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/window/sdl_video.h"
+#include "platform/window/window_layout.h"
 #include "programs/signal_synthesis.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_binary.h"
@@ -29,6 +33,7 @@ namespace platform {
 namespace {
 
 using namespace platform::literals;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
@@ -127,7 +132,11 @@ class WindowFrontend : public ::testing::Test {
   void TearDown() override { fs::remove_all(directory); }
 
   WindowOptions options() const {
-    return {.program = "window_test", .animate = true, .screenshot_directory = directory};
+    return {.program = "window_test",
+            .title = "Окно проверки",
+            .aspect = Aspect::kFourThree,
+            .animate = true,
+            .screenshot_directory = directory};
   }
   std::vector<fs::path> screenshots() const {
     std::vector<fs::path> found;
@@ -221,7 +230,11 @@ TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
   window->present(adapter);
   int width = 0, height = 0;
   SDL_GetWindowSize(only_window(), &width, &height);
-  EXPECT_EQ(std::pair(width, height), std::pair(1280, 960)) << "2x, at least";
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  EXPECT_EQ(PixelSize(width, height), window_size({usable.w, usable.h}, Aspect::kFourThree))
+      << "as large as the screen allows";
+  EXPECT_STREQ(SDL_GetWindowTitle(only_window()), "Окно проверки");
   for (const auto& events :
        {press(SDLK_F1), type(SDLK_SEMICOLON, "ж"), type(SDLK_a, "a", KMOD_LALT),
         press(SDLK_F5, KMOD_LCTRL), type(SDLK_8, "8"), press(SDLK_KP_8),
@@ -233,7 +246,9 @@ TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
                                            ordinary_key('8'), extended_key(72),   ordinary_key('8'),
                                            ordinary_key(27)};
   EXPECT_EQ(keys, expected);
-  EXPECT_EQ(screenshots().size(), 1u);
+  ASSERT_EQ(screenshots().size(), 1u);
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(only_window())),
+            "Снимок экрана сохранён: " + screenshots()[0].string());
   EXPECT_TRUE(SDL_GetWindowFlags(only_window()) & SDL_WINDOW_FULLSCREEN) << "Alt+Enter";
   for (SDL_Event event : press(SDLK_KP_ENTER, KMOD_RALT)) SDL_PushEvent(&event);
   EXPECT_EQ(window->next_key(Clock::now()), std::nullopt);
@@ -281,13 +296,66 @@ TEST_F(WindowFrontend, ProgramThatEndsLeavesItsTextPageInTheTerminal) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "До свидания!\n\n    (c) 1994\n");
 }
 
-TEST(WindowLaunch, ProgramWithoutADisplayFailsWithOneLine) {
-  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
-  auto run = test_support::run_binary(SIGNAL_SYNTHESIS_BINARY, {"--frontend=window"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot open a window"), std::string::npos) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyInTheTitleBarForTwoSeconds) {
+  // A directory the program may not write in (root may write in any other).
+  const std::string closed = geteuid() == 0 ? "/sys" : directory + "/closed";
+  if (closed != "/sys") {
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  WindowOptions shut = options();
+  shut.screenshot_directory = closed;
+  Adapter adapter;
+  auto window = make_window_frontend(shut);
+  window->present(adapter);
+  for (SDL_Event event : press(SDLK_F5, KMOD_RCTRL)) SDL_PushEvent(&event);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(window->next_key(Clock::now()), std::nullopt);
+  testing::internal::GetCapturedStderr();
+  const std::string notice = SDL_GetWindowTitle(only_window());
+  EXPECT_TRUE(notice.starts_with("Снимок экрана не сохранён: ")) << notice;
+  EXPECT_NE(notice.find(closed), std::string::npos) << notice;
+  const Image before = render_picture(adapter, {.cell_width = 9});
+  EXPECT_EQ(window->next_key(Clock::now() + 2100ms), std::nullopt);
+  EXPECT_STREQ(SDL_GetWindowTitle(only_window()), "Окно проверки") << "the notice is gone";
+  EXPECT_EQ(render_picture(adapter, {.cell_width = 9}).rgb, before.rgb);
+  window->close(adapter, false);
+  if (closed != "/sys") fs::permissions(closed, fs::perms::owner_all);
+}
+
+// Without a display the window front end says so at once instead of running where nobody sees
+// it; a driver the user names is used as it stands.
+TEST(WindowLaunch, ProgramWithoutADisplayFailsAtOnceWithOneLine) {
+  struct Case {
+    const char* display;       // DISPLAY, or null for none
+    const char* video_driver;  // SDL_VIDEODRIVER, or null for none
+  };
+  const char* kept_display = std::getenv("DISPLAY");
+  const std::string display_before = kept_display ? kept_display : "";
+  unsetenv("WAYLAND_DISPLAY");
+  for (const Case c : {Case{nullptr, nullptr}, Case{":4711", nullptr}, Case{nullptr, "x11"},
+                       Case{nullptr, "no_such_driver"}}) {
+    const std::string what = std::string("DISPLAY=") + (c.display ? c.display : "(none)") +
+                             " SDL_VIDEODRIVER=" + (c.video_driver ? c.video_driver : "(none)");
+    c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+    c.video_driver ? setenv("SDL_VIDEODRIVER", c.video_driver, 1) : unsetenv("SDL_VIDEODRIVER");
+    const auto start = std::chrono::steady_clock::now();
+    auto run = test_support::run_binary(SIGNAL_SYNTHESIS_BINARY, {"--frontend=window"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << what;
+    EXPECT_EQ(run.status, 1) << what;
+    EXPECT_TRUE(run.err.starts_with("signal_synthesis: окно открыть негде: ")) << what << run.err;
+    EXPECT_NE(run.err.find("--frontend=terminal"), std::string::npos) << what << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << what << run.err;
+  }
   unsetenv("SDL_VIDEODRIVER");
+  if (kept_display) setenv("DISPLAY", display_before.c_str(), 1);
+}
+
+TEST(WindowLaunch, OnlyDriversThatShowAWindowAreTried) {
+  const std::vector<std::string> sdl = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
+  EXPECT_EQ(shown_video_drivers(sdl, true), "x11,wayland,KMSDRM");
+  EXPECT_EQ(shown_video_drivers(sdl, false), "x11,KMSDRM");
+  EXPECT_EQ(shown_video_drivers({"Offscreen", "DUMMY"}, true), "");
 }
 
 }  // namespace

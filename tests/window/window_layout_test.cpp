@@ -1,4 +1,5 @@
-// Where the picture stands in the window, and the names of screenshots.
+// Where the picture stands in the window, how large the window opens, and the names of
+// screenshots.
 #include "platform/window/window_layout.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +14,55 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(WindowLayout, PictureFillsTheLargestWholeMultipleOf640By480Centred) {
+TEST(WindowLayout, PictureFillsTheLargest4By3AreaCentredOrTheLargestWholeMultipleOfItsSize) {
+  constexpr Aspect k43 = Aspect::kFourThree, kSquare = Aspect::kSquare;
   struct Case {
-    int width, height;
+    int width, height, source_width, source_height;
+    Aspect aspect;
     PixelRect expected;
   };
   const Case cases[] = {
-      {1280, 960, {0, 0, 1280, 960}},      // the initial window at 2x
-      {1920, 1080, {320, 60, 1280, 960}},  // full HD: 2x, black bars all round
-      {2560, 1440, {320, 0, 1920, 1440}},  // 3x
-      {3840, 2160, {640, 120, 2560, 1920}},
-      {1279, 959, {319, 239, 640, 480}},  // just short of 2x: back to 1x
-      {2000, 500, {680, 10, 640, 480}},   // wide and low
-      {400, 400, {0, 50, 400, 300}},      // below 1x: the largest 4:3 area
-      {300, 200, {17, 0, 266, 199}},
-      {0, 0, {}},
+      {1280, 960, 720, 400, k43, {0, 0, 1280, 960}},
+      {1366, 768, 720, 400, k43, {171, 0, 1024, 768}},  // full screen: the height filled
+      {1366, 768, 640, 480, k43, {171, 0, 1024, 768}},  // both modes on one raster
+      {1920, 1080, 720, 400, k43, {240, 0, 1440, 1080}},
+      {1000, 1000, 640, 480, k43, {0, 125, 1000, 750}},
+      {1001, 750, 720, 400, k43, {0, 0, 1000, 750}},
+      {300, 200, 720, 400, k43, {17, 0, 266, 200}},
+      {1366, 768, 720, 400, kSquare, {323, 184, 720, 400}},  // 1x: 2x is 800 high
+      {1366, 768, 640, 480, kSquare, {363, 144, 640, 480}},
+      {3840, 2160, 720, 400, kSquare, {120, 80, 3600, 2000}},   // 5x
+      {3840, 2160, 640, 480, kSquare, {640, 120, 2560, 1920}},  // 4x
+      {600, 600, 720, 400, kSquare, {0, 133, 600, 333}},        // below 1x: its own shape, smaller
+      {0, 0, 720, 400, k43, {}},
+      {640, 480, 0, 0, kSquare, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(picture_area(c.width, c.height), c.expected) << c.width << " x " << c.height;
+    EXPECT_EQ(picture_area(c.width, c.height, c.source_width, c.source_height, c.aspect),
+              c.expected)
+        << c.width << " x " << c.height << " showing " << c.source_width << " x "
+        << c.source_height;
 }
 
-TEST(WindowLayout, InitialScaleFitsTheScreenAndIsAtLeastTwo) {
-  EXPECT_EQ(initial_scale(1920, 1040), 2);
-  EXPECT_EQ(initial_scale(2560, 1400), 2);
-  EXPECT_EQ(initial_scale(2560, 1440), 3);
-  EXPECT_EQ(initial_scale(3840, 2100), 4);
-  EXPECT_EQ(initial_scale(1024, 768), 2);
+TEST(WindowLayout, WindowIsTheLargestThatFitsTheRoomOnTheScreen) {
+  struct Case {
+    PixelSize room;
+    Aspect aspect;
+    PixelSize expected;
+  };
+  const Case cases[] = {
+      {{1024, 747}, Aspect::kFourThree, {996, 747}},  // 1024 x 768 less a title bar
+      {{1364, 742}, Aspect::kFourThree, {989, 742}},
+      {{1918, 1054}, Aspect::kFourThree, {1405, 1054}},
+      {{600, 400}, Aspect::kFourThree, {533, 400}},  // smaller than one VGA screen
+      {{1364, 742}, Aspect::kSquare, {720, 480}},
+      {{1918, 1054}, Aspect::kSquare, {1440, 960}},
+      {{3838, 2134}, Aspect::kSquare, {2880, 1920}},
+      {{700, 400}, Aspect::kSquare, {600, 400}},  // not even 1x: 3:2, smaller
+      {{0, -5}, Aspect::kFourThree, {1, 1}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(window_size(c.room, c.aspect), c.expected) << c.room.w << " x " << c.room.h;
 }
 
 TEST(Screenshot, NamedAfterTheProgramAndTheTime) {
