@@ -333,6 +333,9 @@ TEST(WindowLaunch, ProgramWithoutADisplayFailsAtOnceWithOneLine) {
   const char* kept_display = std::getenv("DISPLAY");
   const std::string display_before = kept_display ? kept_display : "";
   unsetenv("WAYLAND_DISPLAY");
+  // Without a session bus, D-Bus would start one through the X display named, and keep a buffer
+  // of its own from it that the leak checker reports.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   for (const Case c : {Case{nullptr, nullptr}, Case{":4711", nullptr}, Case{nullptr, "x11"},
                        Case{nullptr, "no_such_driver"}}) {
     const std::string what = std::string("DISPLAY=") + (c.display ? c.display : "(none)") +
