@@ -19,7 +19,7 @@ namespace platform {
 
 struct WindowOptions {
   std::string program = "program";  // names the screenshots, and the window without a title
-  std::string title;                // the window's title, UTF-8
+  std::string title{};              // the window's title, UTF-8
   Aspect aspect = Aspect::kFourThree;
   bool animate = true;  // show the growth of windows step by step
   std::string screenshot_directory = ".";

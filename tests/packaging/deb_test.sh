@@ -25,6 +25,6 @@ for program in signal_synthesis transient_analysis; do
 done
 SDL_VIDEODRIVER=no_such_driver "$root/usr/bin/signal_synthesis" --frontend=window 2>"$root/err" &&
   fail "a window without a display started"
-grep -q "cannot open a window" "$root/err" || fail "the packaged window module: $(cat "$root/err")"
+grep -q "окно открыть негде" "$root/err" || fail "the packaged window module: $(cat "$root/err")"
 [ $status -eq 0 ] && echo "package $(basename "$deb"): lintian without errors, programs run"
 exit $status

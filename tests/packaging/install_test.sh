@@ -35,7 +35,7 @@ done
 if find "$prefix" -name window_frontend.so | grep -q .; then
   SDL_VIDEODRIVER=no_such_driver "$prefix/bin/signal_synthesis" --frontend=window 2>"$prefix/err" &&
     fail "a window without a display started"
-  grep -q "cannot open a window" "$prefix/err" || fail "installed module not loaded: $(cat "$prefix/err")"
+  grep -q "окно открыть негде" "$prefix/err" || fail "installed module not loaded: $(cat "$prefix/err")"
 fi
 [ -f "$prefix/share/doc/circuit-teaching/copyright" ] || fail "no copyright file"
 grep -q "FullCyrSlav-VGA16" "$prefix/share/doc/circuit-teaching/copyright" ||
