@@ -10,16 +10,12 @@
 #endif
 
 #include "platform/adapter.h"
-#include "platform/cp866.h"
 #include "platform/frontend.h"
-#include "programs/signal_synthesis.h"
-#include "programs/transient_analysis.h"
 #include "toolkit/toolkit.h"
 
 namespace fuzz {
 namespace {
 
-using namespace platform::literals;
 using platform::Adapter;
 
 // An invariant broke; unwinds out of the program to run_checked.
@@ -111,6 +107,7 @@ class CheckingFrontend : public platform::Frontend {
   std::size_t waits() const { return waits_; }
   int deepest() const { return deepest_; }
   int handler_windows() const { return handler_windows_; }
+  bool main_menu_seen() const { return main_menu_seen_; }
   bool keys_left() const { return next_ < keys_.size(); }
 
   // The screen that the exit routine leaves: an empty line, then the credit line, in bright white
@@ -153,11 +150,10 @@ class CheckingFrontend : public platform::Frontend {
       fail("WinCount is " + std::to_string(count));
     const int depth = static_cast<int>(count);
     if (depth > deepest_) deepest_ = depth;
-    const toolkit::MenuGlobals& menu = tk_->menu.globals;
     const toolkit::WindowRecord& top = tk_->windows.current();
-    const bool main_menu_on_top = depth >= 1 && menu.MenuTitle == program_.main_menu_title &&
-                                  top.WinRow == menu.MenuRow && top.WinCol == menu.MenuCol &&
-                                  top.WinCols == menu.MenuWidth;
+    const bool main_menu_on_top =
+        depth >= 1 && shell::IsMainMenu(program_.main_menu, tk_->menu.globals, top);
+    if (main_menu_on_top) main_menu_seen_ = true;
     if (main_menu_on_top && depth != 1)
       fail("the main menu waits over " + std::to_string(depth - 1) + " windows left open");
 
@@ -215,38 +211,22 @@ class CheckingFrontend : public platform::Frontend {
   std::size_t waits_ = 0;
   int deepest_ = 0;
   int handler_windows_ = 0;
+  bool main_menu_seen_ = false;
 };
 
 }  // namespace
 
-int deepest_window_stack(Program program) {
-  // A task window (an input window with a number window of its dialog open), the number field's
-  // message line, the help window over them and the about window over the help (or the other way
-  // round); every other window of a task closes before the next one opens.
-  (void)program;
-  return 4;
-}
-
-CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys, Typing typing,
+CheckedRun run_checked(const programs::ProgramDescriptor& program,
+                       const std::vector<platform::KeyString>& keys, Typing typing,
                        platform::Language language) {
-  const programs::LanguageTexts& texts = programs::TextsIn(language);
-  const ProgramUnderTest ours =
-      program == Program::kSignalSynthesis
-          ? ProgramUnderTest{[language](Adapter& adapter, platform::Frontend& frontend,
-                                        const programs::ToolkitWatcher& watch) {
-                               programs::run_signal_synthesis_watched_in(language, adapter,
-                                                                         frontend, watch);
-                             },
-                             texts.signal_synthesis.shell.credit_line,
-                             deepest_window_stack(program),
-                             texts.signal_synthesis.shell.texts.main_menu_title}
-          : ProgramUnderTest{
-                [language](Adapter& adapter, platform::Frontend& frontend,
-                           const programs::ToolkitWatcher& watch) {
-                  programs::run_transient_analysis_watched_in(language, adapter, frontend, watch);
-                },
-                texts.transient_analysis.shell.credit_line, deepest_window_stack(program),
-                texts.transient_analysis.shell.texts.main_menu_title};
+  const auto run = program.run_watched_in;
+  const ProgramUnderTest ours{
+      [run, language](platform::Adapter& adapter, platform::Frontend& frontend,
+                      const programs::ToolkitWatcher& watch) {
+        run(language, adapter, frontend, watch);
+      },
+      program.table_in(language).credit_line, shell::MainMenuOf(program.table_in(language)),
+      program.deepest_window_stack};
   return run_checked(ours, keys, typing);
 }
 
@@ -277,6 +257,10 @@ CheckedRun run_checked(const ProgramUnderTest& program,
     result.failure = "something other than the end of the program escaped it, after key " +
                      std::to_string(frontend.next()) + " of " + std::to_string(keys.size());
   }
+  if (result.failure.empty() && typing == Typing::kWhenWaited && frontend.waits() > 0 &&
+      !frontend.main_menu_seen())
+    result.failure = "the main menu was never recognised in " + std::to_string(frontend.waits()) +
+                     " key waits: the program's description of it does not match its screen";
   result.waits = frontend.waits();
   result.deepest = frontend.deepest();
   result.handler_windows = frontend.handler_windows();

@@ -7,7 +7,10 @@
 //   - a help or about window closes onto exactly the screen it opened over;
 //   - under valgrind's memcheck, no cell or pixel shown holds a value the program never computed;
 //   - the program ends only through its exit routine, which leaves the credit line on a black
-//     screen, and no other failure escapes it.
+//     screen, and no other failure escapes it;
+//   - the main menu, as the program describes it, is recognised at a key wait at least once when
+//     keys are typed as it waits (it is the first screen that waits): a description that no longer
+//     matches the program fails the run instead of switching the menu's check off.
 // When the program ends and keys are left, it is started again with the rest of them, so that one
 // input visits the screens many times.
 //
@@ -25,12 +28,11 @@
 #include "platform/frontend.h"
 #include "platform/key.h"
 #include "platform/language.h"
-#include "programs/program_texts.h"
+#include "programs/program_list.h"
 #include "programs/signal_synthesis.h"
+#include "shell/main_menu.h"
 
 namespace fuzz {
-
-enum class Program { kSignalSynthesis, kTransientAnalysis };
 
 struct CheckedRun {
   int runs = 0;             // starts of the program
@@ -42,24 +44,21 @@ struct CheckedRun {
 
 enum class Typing { kWhenWaited, kTypedAhead };
 
-CheckedRun run_checked(Program program, const std::vector<platform::KeyString>& keys,
+CheckedRun run_checked(const programs::ProgramDescriptor& program,
+                       const std::vector<platform::KeyString>& keys,
                        Typing typing = Typing::kWhenWaited,
                        platform::Language language = platform::Language::kRussian);
 
 // Any program built like ours: its run with a watcher for its toolkit, the credit line its exit
-// routine writes, the deepest window stack its screens need and the title of its main menu.
+// routine writes, its main menu and the deepest window stack its screens need.
 struct ProgramUnderTest {
   std::function<void(platform::Adapter&, platform::Frontend&, const programs::ToolkitWatcher&)> run;
   std::string_view credit_line;
+  shell::MainMenuPlace main_menu;
   int deepest_window_stack = 0;
-  std::string_view main_menu_title =
-      programs::kRussianTexts.signal_synthesis.shell.texts.main_menu_title;
 };
 CheckedRun run_checked(const ProgramUnderTest& program,
                        const std::vector<platform::KeyString>& keys,
                        Typing typing = Typing::kWhenWaited);
-
-// The deepest window stack each program's screens need.
-int deepest_window_stack(Program program);
 
 }  // namespace fuzz

@@ -2,6 +2,8 @@
 //   fuzz_keys script FILE         prints the key script of the fuzzer input FILE
 //   fuzz_keys seed DIR OUT_DIR    writes the fuzzer input of every DIR/*.keys corpus script to
 //   OUT_DIR
+//   fuzz_keys check PROGRAM FILE...  runs the checked run of PROGRAM over each fuzzer input
+//   fuzz_keys programs            prints the names of the programs, one a line
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "fuzz/checked_run.h"
 #include "fuzz/key_alphabet.h"
 #include "platform/headless/key_script.h"
+#include "programs/program_list.h"
 
 namespace {
 
@@ -48,12 +51,11 @@ int seed(const std::filesystem::path& dir, const std::filesystem::path& out_dir)
 }
 
 int check(const std::string& program, int count, char** files) {
-  if (program != "signal_synthesis" && program != "transient_analysis") {
+  const programs::ProgramDescriptor* which = programs::find_program(program);
+  if (!which) {
     std::cerr << "unknown program " << program << '\n';
     return 2;
   }
-  const fuzz::Program which = program == "signal_synthesis" ? fuzz::Program::kSignalSynthesis
-                                                            : fuzz::Program::kTransientAnalysis;
   int failures = 0;
   std::size_t waits = 0;
   for (int i = 0; i < count; ++i) {
@@ -62,7 +64,7 @@ int check(const std::string& program, int count, char** files) {
                                              bytes.size());
     const auto keys = fuzz::keys_from_bytes(data);
     const fuzz::CheckedRun run =
-        fuzz::run_checked(which, keys, fuzz::Typing::kWhenWaited, fuzz::language_of(data));
+        fuzz::run_checked(*which, keys, fuzz::Typing::kWhenWaited, fuzz::language_of(data));
     waits += run.waits;
     if (!run.failure.empty()) {
       ++failures;
@@ -88,7 +90,12 @@ int main(int argc, char** argv) {
   }
   if (command == "seed" && argc == 4) return seed(argv[2], argv[3]);
   if (command == "check" && argc >= 3) return check(argv[2], argc - 3, argv + 3);
+  if (command == "programs" && argc == 2) {
+    for (const programs::ProgramDescriptor* program : programs::kProgramList)
+      std::cout << program->name() << '\n';
+    return 0;
+  }
   std::cerr << "usage: fuzz_keys script FILE | fuzz_keys seed DIR OUT_DIR |"
-               " fuzz_keys check PROGRAM FILE...\n";
+               " fuzz_keys check PROGRAM FILE... | fuzz_keys programs\n";
   return 2;
 }

@@ -1,4 +1,5 @@
 // The main loop of both programs and the exit routine.
+#include "shell/main_menu.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -8,10 +9,11 @@ void Shell::SetMainMenu() {
   const auto count = table_.menu_items.size() < 10 ? table_.menu_items.size() : 10;
   for (std::size_t i = 0; i < count; ++i) menu.MenuItem[i + 1] = table_.menu_items[i];
   menu.MenuCount = static_cast<int>(count);
-  menu.MenuTitle = table_.texts.main_menu_title;
-  menu.MenuRow = 10;
-  menu.MenuCol = 20;
-  menu.MenuWidth = kMainMenuWidth;
+  const MainMenuPlace place = MainMenuOf(table_);
+  menu.MenuTitle = place.title;
+  menu.MenuRow = place.row;
+  menu.MenuCol = place.col;
+  menu.MenuWidth = place.width;
   menu.MenuAttr = toolkit::COLORATTR(15, 5);
   menu.MenuHiAttr = toolkit::COLORATTR(0, 7);
   menu.MenuFrame = 2;

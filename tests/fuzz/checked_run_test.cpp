@@ -7,16 +7,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/cp866.h"
 #include "platform/headless/key_script.h"
 #include "toolkit/toolkit.h"
 
 namespace fuzz {
 namespace {
 
-using namespace platform::literals;
-
 constexpr std::string_view kCredit = "credit line";
+constexpr shell::MainMenuPlace kMainMenu{.title = "menu", .row = 10, .col = 20, .width = 42};
 
 using Body = std::function<void(toolkit::Toolkit&)>;
 
@@ -27,7 +25,7 @@ ProgramUnderTest program_of(Body body) {
             watch(tk);
             body(tk);
           },
-          kCredit, 4};
+          kCredit, kMainMenu, 4};
 }
 
 platform::KeyString next_key(toolkit::Toolkit& tk) {
@@ -35,14 +33,14 @@ platform::KeyString next_key(toolkit::Toolkit& tk) {
     if (platform::KeyString key = tk.console.ReadKey(); !key.empty()) return key;
 }
 
-void main_menu(toolkit::Toolkit& tk) {
+void main_menu(toolkit::Toolkit& tk, std::string_view title = kMainMenu.title) {
   toolkit::MenuGlobals& menu = tk.menu.globals;
   menu.MenuItem[1] = "item";
   menu.MenuCount = 1;
-  menu.MenuTitle = "═╡  Что делать ?  ╞"_cp;
-  menu.MenuRow = 10;
-  menu.MenuCol = 20;
-  menu.MenuWidth = 42;
+  menu.MenuTitle = title;
+  menu.MenuRow = kMainMenu.row;
+  menu.MenuCol = kMainMenu.col;
+  menu.MenuWidth = kMainMenu.width;
   menu.MenuAttr = toolkit::COLORATTR(15, 5);
   menu.MenuHiAttr = toolkit::COLORATTR(0, 7);
   menu.MenuFrame = 2;
@@ -109,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Typing::kTypedAhead},
         FaultCase{"NoKeyWithoutAWait", computes_then_looks, "Space",
                   "the program returned without ending"},
+        // A main menu that is not the one described (its title changed, say) would switch the
+        // menu's check off without this.
+        FaultCase{"MainMenuNotAsDescribed",
+                  [](toolkit::Toolkit& tk) {
+                    main_menu(tk, "another title");
+                    exit_routine(tk);
+                  },
+                  "Enter", "the main menu was never recognised in 1 key waits"},
         FaultCase{"WindowLeftBelowTheMainMenu",
                   [](toolkit::Toolkit& tk) {
                     small_window(tk);

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Script {
-  Program program;
+  const programs::ProgramDescriptor* program;
   fs::path path;
 };
 void PrintTo(const Script& script, std::ostream* os) {
@@ -30,10 +30,9 @@ void PrintTo(const Script& script, std::ostream* os) {
 std::vector<Script> scripts() {
   std::vector<Script> found;
   const fs::path root = PROJECT_SOURCE_DIR;
-  for (const auto& [name, program] : {std::pair{"signal_synthesis", Program::kSignalSynthesis},
-                                      std::pair{"transient_analysis", Program::kTransientAnalysis}})
-    for (const fs::path& dir :
-         {root / "fuzz/corpus" / name, root / "tests/fuzz/regressions" / name})
+  for (const programs::ProgramDescriptor* program : programs::kProgramList)
+    for (const fs::path& dir : {root / "fuzz/corpus" / program->name(),
+                                root / "tests/fuzz/regressions" / program->name()})
       if (fs::is_directory(dir))
         for (const auto& entry : fs::directory_iterator(dir))
           if (entry.path().extension() == ".keys") found.push_back({program, entry.path()});
@@ -56,7 +55,7 @@ TEST_P(Replay, KeepsEveryInvariant) {
                      text.find("\n" + std::string(kTypedAheadMark)) != std::string::npos;
   for (const platform::Language language :
        {platform::Language::kRussian, platform::Language::kEnglish}) {
-    const CheckedRun run = run_checked(GetParam().program, keys,
+    const CheckedRun run = run_checked(*GetParam().program, keys,
                                        ahead ? Typing::kTypedAhead : Typing::kWhenWaited, language);
     EXPECT_EQ(run.failure, "") << (language == platform::Language::kEnglish ? "in English" : "");
     if (!ahead) {

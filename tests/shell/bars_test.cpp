@@ -4,18 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "programs/signal_synthesis_table.h"
 #include "programs/transient_analysis_table.h"
 #include "tests/support/shell_rig.h"
 
 namespace {
 
 using test_support::ShellRig;
-
-const shell::ProgramTable& table_of(std::string_view program) {
-  return program == "signal_synthesis" ? programs::kSignalSynthesisTable
-                                       : programs::kTransientAnalysisTable;
-}
+using test_support::table_of;
 
 const std::string kBlankRow(80, ' ');
 

@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "programs/signal_synthesis_table.h"
-#include "programs/transient_analysis_table.h"
 #include "tests/support/shell_rig.h"
 
 namespace {
 
 using test_support::Outcome;
 using test_support::ShellRig;
-
-const shell::ProgramTable& table_of(std::string_view program) {
-  return program == "signal_synthesis" ? programs::kSignalSynthesisTable
-                                       : programs::kTransientAnalysisTable;
-}
+using test_support::table_of;
 
 struct Dialog {
   Dialog(std::string_view program, std::string_view script, std::deque<bool> checks = {})

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/key.h"
-#include "programs/signal_synthesis_table.h"
 #include "programs/transient_analysis_table.h"
 #include "tests/support/shell_rig.h"
 
@@ -14,11 +13,7 @@ namespace {
 
 using test_support::Outcome;
 using test_support::ShellRig;
-
-const shell::ProgramTable& table_of(std::string_view program) {
-  return program == "signal_synthesis" ? programs::kSignalSynthesisTable
-                                       : programs::kTransientAnalysisTable;
-}
+using test_support::table_of;
 
 using Handler = void (shell::Shell::*)();
 

@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "programs/signal_synthesis_table.h"
-#include "programs/transient_analysis_table.h"
 #include "tests/support/shell_rig.h"
 
 namespace {
@@ -16,13 +14,9 @@ namespace {
 using namespace platform::literals;
 using test_support::Outcome;
 using test_support::ShellRig;
+using test_support::table_of;
 
 constexpr int kCellRow = 8, kCellCol = 26;
-
-const shell::ProgramTable& table_of(std::string_view program) {
-  return program == "signal_synthesis" ? programs::kSignalSynthesisTable
-                                       : programs::kTransientAnalysisTable;
-}
 
 struct Field {
   Field(std::string_view program, std::string_view script) : rig(table_of(program), script) {

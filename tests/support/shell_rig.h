@@ -11,10 +11,14 @@
 
 #include "platform/frontend.h"
 #include "platform/headless/key_script.h"
+#include "shell/program_table.h"
 #include "shell/shell.h"
 #include "tests/support/toolkit_rig.h"
 
 namespace test_support {
+
+// The shell's Russian table of the program of that name (programs/program_list.h).
+const shell::ProgramTable& table_of(std::string_view program);
 
 // How a piece of a program run ended.
 enum class Outcome {
