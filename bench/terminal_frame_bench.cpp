@@ -14,7 +14,8 @@ using namespace platform;
 Adapter busy_page() {
   Adapter adapter;
   for (int i = 0; i < Adapter::kPageCells; ++i)
-    adapter.set_cell(i, static_cast<std::uint16_t>((i * 7 % 128) << 8 | (0x80 + i % 96)));
+    adapter.set_cell(i, make_cell(static_cast<std::uint8_t>(0x80 + i % 96),
+                                  static_cast<std::uint8_t>(i * 7 % 128)));
   return adapter;
 }
 

@@ -11,7 +11,7 @@ namespace {
 platform::Adapter& menu_screen() {
   static platform::Adapter adapter;
   for (int i = 0; i < platform::Adapter::kPageCells; ++i)
-    adapter.set_cell(i, static_cast<std::uint16_t>(0x1F00 | (0xB0 + i % 48)));
+    adapter.set_cell(i, platform::make_cell(static_cast<std::uint8_t>(0xB0 + i % 48), 0x1F));
   adapter.cursor = {12, 40, true};
   return adapter;
 }

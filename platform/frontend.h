@@ -4,7 +4,23 @@
 // screen; next_key() blocks until a key press arrives or the deadline passes (a deadline in the
 // past is a poll), so an idle program sleeps in the kernel; pace() is called after every step of
 // an animation with the number of cells that step drew, so that a front end that shows the
-// animation can wait as long as the PC would have taken to draw them.
+// animation can wait as long as the PC would have taken to draw them (platform/pacer.h). What a
+// front end needs to know of the screen (cells, modes, the blink, what it showed last, the text it
+// leaves at the end) is in the display core beside the adapter, not in the front end.
+//
+// How a call ends the run, rather than returning:
+//   - next_key() throws ProgramEnded when the person ended the program through the front end
+//     (the window closed); the program unwinds as from its exit routine, without the credit line.
+//   - next_key() throws KeysExhausted when a scripted front end (headless, the fuzzers' checker)
+//   has
+//     no key left for a program that waits for one; the run ends and its pictures are written.
+//   - any call may throw std::exception when the device fails (the terminal is gone, the window
+//     cannot be drawn in, a picture cannot be encoded); the run ends as failed with its message.
+//     A front end that cannot start throws from its constructor, before the program runs.
+//   - close() is called once after every run, however it ended; it does not end the run itself,
+//     and what it throws only adds to the run's failure.
+// run_program (platform/launcher.h) catches all of these, and the program's own exit routine's
+// ProgramEnded, which no front end throws from present() or pace().
 #pragma once
 
 #include <chrono>
@@ -22,7 +38,8 @@ class Frontend {
   virtual ~Frontend() = default;
   // Makes the current screen visible (a front end diffs against what it showed last).
   virtual void present(const Adapter& adapter) = 0;
-  // The next key press, or nullopt when the deadline passed without one.
+  // The next key press, or nullopt when the deadline passed without one. A wait without a
+  // deadline means the program has settled: an animation it drew is over.
   virtual std::optional<KeyString> next_key(Deadline deadline) = 0;
   // The program just drew `cells` cells as one step of an animation.
   virtual void pace(const Adapter& adapter, int cells) = 0;
@@ -30,10 +47,11 @@ class Frontend {
   virtual void close(const Adapter& adapter, bool ended) = 0;
 };
 
-// The program ended through its exit routine (the PC's "return to the operating system").
+// The program ended through its exit routine (the PC's "return to the operating system"), or the
+// person closed the front end's window.
 struct ProgramEnded {};
 
-// The headless front end ran out of scripted keys while the program waits for one.
+// A scripted front end ran out of keys while the program waits for one.
 struct KeysExhausted {};
 
 }  // namespace platform

@@ -42,8 +42,8 @@ struct Screen {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const long long cell = static_cast<long long>(first) + static_cast<long long>(i);
       if (cell >= 0 && cell < Adapter::kTextCells) {
-        cells[static_cast<int>(cell)] =
-            static_cast<std::uint16_t>(attr << 8 | static_cast<unsigned char>(text[i]));
+        cells[static_cast<int>(cell)] = platform::make_cell(static_cast<std::uint8_t>(text[i]),
+                                                            static_cast<std::uint8_t>(attr));
       }
     }
     return cells;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint16_t kBlinking = 0x8E41;  // "A", yellow on black, blinking
+constexpr Cell kBlinking = make_cell('A', 0x8E);  // yellow on black, blinking
 constexpr int kLastCell = Adapter::kPageCells - 1;
 
 TEST(ScreenBlinks, OnlyWhatIsShownBlinks) {
@@ -51,7 +51,7 @@ TEST(ScreenBlinks, OnlyWhatIsShownBlinks) {
       {"graphics with a plain cell drawn over it",
        [](Adapter& a) {
          a.set_mode(platform::Adapter::kGraphicsMode);
-         a.set_cell(0, 0x0E41);
+         a.set_cell(0, make_cell('A', 0x0E));
        },
        false},
       {"graphics ignore the cursor",

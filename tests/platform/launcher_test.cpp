@@ -213,8 +213,7 @@ TEST(Launcher, RunEndsByExitRoutineByExhaustedScriptOrByError) {
     for (;;) {
       auto key = frontend.next_key(std::nullopt);
       if (key == platform::function_key(10)) throw platform::ProgramEnded{};
-      adapter.set_cell(0,
-                       static_cast<std::uint16_t>(0x0700 | static_cast<std::uint8_t>((*key)[0])));
+      adapter.set_cell(0, platform::make_cell(static_cast<std::uint8_t>((*key)[0]), 0x07));
     }
   };
   const Case cases[] = {

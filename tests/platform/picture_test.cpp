@@ -17,9 +17,8 @@ using platform::render_picture;
 
 constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 
-int cell_index(int row, int col) {
-  return (row - 1) * Adapter::kColumns + col - 1;
-}
+using platform::cell_index;
+using platform::make_cell;
 
 bool glyph_bit(std::uint8_t code, int line, int x) {
   return platform::vga_font()[code][static_cast<std::size_t>(line)] & (0x80 >> x);
@@ -71,7 +70,7 @@ TEST_F(PictureText, AttributeGivesColoursAndBlinkHidesTheCharacter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "attr " << int{c.attr});
-    adapter->set_cell(cell_index(3, 5), static_cast<std::uint16_t>(c.attr << 8 | 'A'));
+    adapter->set_cell(cell_index(3, 5), make_cell('A', c.attr));
     Image image = render_picture(*adapter, {.blink_visible = c.blink_visible});
     expect_glyph(image, 4 * 8, 2 * 16, c.hidden ? ' ' : 'A', c.fg, c.bg);
   }
@@ -81,7 +80,7 @@ TEST_F(PictureText, AttributeGivesColoursAndBlinkHidesTheCharacter) {
 }
 
 TEST_F(PictureText, NinthColumnRepeatsTheEighthOnlyForLineCharacters) {
-  const std::uint16_t attr = 0x0F00;  // white on black
+  const std::uint8_t attr = 0x0F;  // white on black
   struct Case {
     std::uint8_t code;
     bool repeats;
@@ -89,7 +88,7 @@ TEST_F(PictureText, NinthColumnRepeatsTheEighthOnlyForLineCharacters) {
   for (Case c : {Case{0xC4, true}, Case{0xDB, true}, Case{0xDF, true}, Case{0xC0, true},
                  Case{0xBF, false}, Case{0xE0, false}, Case{'A', false}}) {
     SCOPED_TRACE(::testing::Message() << "code " << int{c.code});
-    adapter->set_cell(cell_index(1, 2), static_cast<std::uint16_t>(attr | c.code));
+    adapter->set_cell(cell_index(1, 2), make_cell(c.code, attr));
     Image image = render_picture(*adapter, {.cell_width = 9});
     for (int line = 0; line < 16; ++line) {
       for (int x = 0; x < 8; ++x)
@@ -101,7 +100,7 @@ TEST_F(PictureText, NinthColumnRepeatsTheEighthOnlyForLineCharacters) {
 }
 
 TEST_F(PictureText, CursorIsAnUnderlineInTheForegroundWhenShownAndVisible) {
-  adapter->set_cell(cell_index(25, 80), 0x1E00 | 'A');
+  adapter->set_cell(cell_index(25, 80), make_cell('A', 0x1E));
   adapter->cursor = {25, 80, true};
   Image image = render_picture(*adapter, {.show_cursor = true});
   const int left = 79 * 8, top = 24 * 16;
@@ -120,13 +119,13 @@ TEST_F(PictureText, CursorIsAnUnderlineInTheForegroundWhenShownAndVisible) {
 using PictureGraphics = Fixture;
 
 TEST_F(PictureGraphics, PixelsUseTheGraphicsPaletteAndChangedCellsAreDrawnOver) {
-  adapter->set_cell(cell_index(2, 2), 0x0700 | 'X');  // on the text page before the graph
+  adapter->set_cell(cell_index(2, 2), make_cell('X', 0x07));  // on the text page before the graph
   adapter->set_mode(platform::Adapter::kGraphicsMode);
   adapter->set_graphics_palette({0x000080, 0xFFFF00});
   adapter->set_pixel(0, 0, 1);
   adapter->set_pixel(639, 479, 1);
   adapter->set_pixel(8, 16, 1);  // inside cell (2, 2): unchanged cells do not cover the graph
-  adapter->set_cell(cell_index(25, 80), 0x4F00 | 'B');  // a window opened over the graph
+  adapter->set_cell(cell_index(25, 80), make_cell('B', 0x4F));  // a window opened over the graph
   Image image = render_picture(*adapter);
   EXPECT_EQ(image.at(0, 0), 0xFFFF00u);
   EXPECT_EQ(image.at(639, 479), 0xFFFF00u);

@@ -13,9 +13,8 @@ namespace {
 using platform::Adapter;
 using test_support::parse_json;
 
-int cell_index(int row, int col) {
-  return (row - 1) * Adapter::kColumns + col - 1;
-}
+using platform::cell_index;
+using platform::make_cell;
 
 struct ScreenDump : ::testing::Test {
   std::unique_ptr<Adapter> adapter = std::make_unique<Adapter>();
@@ -26,8 +25,8 @@ TEST_F(ScreenDump, TextPageGlyphsAttributesAndCursor) {
   const std::uint8_t codes[] = {'"', '\\', 0x84, 0xA0, 0xCD, 0x00, 0x10};
   for (int i = 0; i < 7; ++i)
     adapter->set_cell(cell_index(1, 74 + i),
-                      static_cast<std::uint16_t>((0x1E + i) << 8 | codes[i]));
-  adapter->set_cell(cell_index(25, 80), 0xCF00 | 'Z');
+                      make_cell(codes[i], static_cast<std::uint8_t>(0x1E + i)));
+  adapter->set_cell(cell_index(25, 80), make_cell('Z', 0xCF));
   adapter->cursor = {25, 80, false};
 
   auto dump = parse_json(platform::screen_dump_json(*adapter, true));

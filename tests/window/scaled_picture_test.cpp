@@ -79,7 +79,7 @@ TEST(ScaledPicture, TextPictureBlendsAtMostOneTargetPixelAtEachEdgeBetweenItsPix
 TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
   Adapter adapter;
   for (int i = 0; i < Adapter::kPageCells; ++i)
-    adapter.set_cell(i, static_cast<std::uint16_t>(0x1F00 | (0xB0 + i % 48)));
+    adapter.set_cell(i, platform::make_cell(static_cast<std::uint8_t>(0xB0 + i % 48), 0x1F));
   adapter.cursor = {12, 40, true};
   const PictureOptions with_cursor{.cell_width = 9, .show_cursor = true};
   const PictureOptions without{.cell_width = 9, .show_cursor = false};
