@@ -301,7 +301,17 @@ describe("the page", { skip }, () => {
       ["F1", "F1", {}, true],
       ["F5", "F5", {}, true],
       ["F12", "F12", {}, false],
-      ["r", "KeyR", { ctrlKey: true }, false],
+      // Reloading and leaving the page are kept from the browser while the program runs.
+      ["r", "KeyR", { ctrlKey: true }, true],
+      ["R", "KeyR", { ctrlKey: true, shiftKey: true }, true],
+      ["к", "KeyR", { ctrlKey: true }, true],
+      ["BrowserBack", "BrowserBack", {}, true],
+      ["[", "BracketLeft", { metaKey: true }, true],
+      ["Home", "Home", { altKey: true }, true],
+      // Copying, pasting and finding stay the browser's.
+      ["c", "KeyC", { ctrlKey: true }, false],
+      ["v", "KeyV", { ctrlKey: true }, false],
+      ["f", "KeyF", { ctrlKey: true }, false],
       ["F10", "F10", {}, true],
     ];
     for (const [key, code, modifiers, taken] of cases) {

@@ -3,9 +3,10 @@
 // hidden canvas #picture; #screen shows it on the 4:3 raster of the PC's monitor, as large as the
 // page allows and sharply (whole device pixels per picture pixel where the area is a whole
 // multiple, otherwise enlarged by whole numbers and smoothed down: at most one blended row and
-// column per pixel). The PC's keys reach the program wherever the focus is on the page; on a touch
-// screen a key bar stands beside the picture. Leaving a page on which something has been typed
-// asks first. When the program has ended the page offers a new start.
+// column per pixel). The PC's keys reach the program wherever the focus is on the page, and the
+// browser's keys for reloading or leaving it do nothing while the program runs; on a touch screen
+// a key bar stands beside the picture. Leaving a page on which something has been typed asks
+// first. When the program has ended the page offers a new start.
 //
 // body's data-state tells what the program does, for a person's style sheet or for automation:
 // "loading", "waiting" (for a key, with none on its way), "working", "ended" or "failed".
@@ -61,6 +62,17 @@ function pictureArea(width, height) {
 function keepSiteOffline() {
   if ("serviceWorker" in navigator && window.isSecureContext)
     navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
+
+// The browser's own keys for reloading the page or leaving it, which a page may keep from the
+// browser: a stray one must not end a student's session (F5, Alt+arrow and Alt+Home are the program's).
+function leavesPage(event) {
+  if (["BrowserRefresh", "BrowserBack", "BrowserForward", "BrowserHome"].includes(event.key))
+    return true;
+  const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+  if (command && event.code === "KeyR") return true;
+  const history = ["BracketLeft", "BracketRight", "ArrowLeft", "ArrowRight"];
+  return event.metaKey && history.includes(event.code);
 }
 
 function startProgram(createProgram) {
@@ -154,7 +166,7 @@ function startProgram(createProgram) {
         (event.ctrlKey ? 2 : 0) |
         (event.altKey ? 4 : 0) |
         (event.metaKey ? 8 : 0);
-      if (press(event.key, event.code, modifiers)) {
+      if (press(event.key, event.code, modifiers) || (running() && leavesPage(event))) {
         event.preventDefault();
         event.stopPropagation();
       }
