@@ -567,6 +567,14 @@ describe("the page", { skip }, () => {
     const icons = [...manifest.icons, ...manifest.shortcuts.flatMap((shortcut) => shortcut.icons)];
     for (const { src } of icons)
       assert.equal((await page.request.get(new URL(src, site.url).href)).status(), 200, src);
+    const devtools = await context.newCDPSession(page);
+    const { errors } = await devtools.send("Page.getAppManifest");
+    assert.deepEqual(errors, [], "the manifest reads without errors");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+    // (Test contexts are private windows, which install nothing; that is the only objection.)
+    const objections = installabilityErrors.filter(({ errorId }) => errorId !== "in-incognito");
+    assert.deepEqual(objections, [], "the site installs as an app");
     // The service worker has kept the site once it is active.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await context.setOffline(true);
