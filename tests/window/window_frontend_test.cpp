@@ -256,6 +256,26 @@ TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
   window->close(adapter, false);
 }
 
+// A paste arrives as text events far faster than a program reads; every key of it is kept.
+TEST_F(WindowFrontend, APasteKeepsEveryKey) {
+  Adapter adapter;
+  auto window = make_window_frontend(options());
+  window->present(adapter);
+  std::string text;
+  for (int i = 0; i < 15; ++i) text += "1+";
+  for (int event = 0; event < 200; ++event) {
+    SDL_Event paste = text_event(text.c_str());
+    SDL_PushEvent(&paste);
+  }
+  std::string keys;
+  while (auto key = window->next_key(Clock::now())) keys += *key;
+  std::string expected;
+  for (int event = 0; event < 200; ++event) expected += text;
+  EXPECT_EQ(keys.size(), expected.size());
+  EXPECT_EQ(keys, expected);
+  window->close(adapter, false);
+}
+
 TEST_F(WindowFrontend, ClosingTheWindowEndsTheProgramLeavingNothingBehind) {
   for (Uint32 how : {Uint32{SDL_QUIT}, Uint32{SDL_WINDOWEVENT}}) {
     SDL_Event close{};
