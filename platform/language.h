@@ -11,6 +11,15 @@ namespace platform {
 
 enum class Language { kRussian, kEnglish };
 
+// A text written once in each language.
+struct Translated {
+  std::string_view russian;
+  std::string_view english;
+  constexpr std::string_view in(Language language) const {
+    return language == Language::kEnglish ? english : russian;
+  }
+};
+
 // The language of a --lang value ("ru" or "en"), or nullopt.
 std::optional<Language> language_named(std::string_view name);
 

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/frontend_texts.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/png_file.h"
@@ -48,44 +49,30 @@ void print_error(const ProgramInfo& info, const std::string& message) {
                message.c_str());
 }
 
-void print_help(const ProgramInfo& info) {
-  const std::string name(info.name);
-  std::printf(
-      "Usage: %s [OPTION]...\n"
-      "%.*s.\n"
-      "\n"
-      "  --frontend=terminal|headless|window\n"
-      "                        where the program runs; the terminal is the default when\n"
-      "                        standard input and output are a terminal\n"
-      "  --no-animation        terminal and window: draw windows at once, without their\n"
-      "                        growth\n"
-      "  --graphics=sixel|kitty|braille\n"
-      "                        terminal: how the graphics screen is shown (found out otherwise)\n"
-      "  --aspect=4:3|square   window: the picture at 4:3 as the monitor showed it (the\n"
-      "                        default), or with square pixels at whole multiples\n"
-      "  --keys=SCRIPT         headless: the keys to type, see below\n"
-      "  --dump=FILE           headless: write the final screen as JSON\n"
-      "  --png=FILE            headless: write the final screen as a PNG picture\n"
-      "  --png-cell-width=8|9  headless: text cells of the picture 8 pixels wide (640 x 400, the\n"
-      "                        default) or 9 as the VGA shows them (720 x 400)\n"
-      "  --lang=ru|en          the language of the screens, Russian or English; without it\n"
-      "                        the locale decides (LC_ALL, then LC_MESSAGES, then LANG):\n"
-      "                        Russian for a Russian locale, for C or POSIX and for none,\n"
-      "                        English for any other language\n"
-      "  --help                show this help and exit\n"
-      "  --version             show the version and exit\n"
-      "\n"
-      "A key script is a list of tokens separated by blanks. A text in double quotes types its\n"
-      "characters, one key each (\\\" is a quote, \\\\ a backslash); Enter Esc Backspace Tab "
-      "Space\n"
-      "Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 name keys; #N is the key with\n"
-      "code N (0-255), x#N the extended key with scan code N. A headless run ends when the\n"
-      "program ends or waits for a key after the last one; then the pictures are written.\n"
-      "\n"
-      "Example: %s --frontend=headless --keys='Down Enter \"12.5\" Enter' --dump=screen.json\n",
-      name.c_str(), static_cast<int>(info.summary.size()), info.summary.data(), name.c_str());
-  if (info.batch)
-    std::printf("\n%.*s", static_cast<int>(info.batch->help.size()), info.batch->help.data());
+// The text with every "{name}" and "{summary}" replaced.
+std::string filled_in(std::string_view text, std::string_view name, std::string_view summary) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text.substr(pos).starts_with("{name}")) {
+      out += name;
+      pos += 6;
+    } else if (text.substr(pos).starts_with("{summary}")) {
+      out += summary;
+      pos += 9;
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+void print_help(const ProgramInfo& info, Language language) {
+  std::string help = filled_in(frontend_texts(language).help, info.name, info.summary.in(language));
+  if (info.batch) {
+    help += '\n';
+    help += info.batch->help.in(language);
+  }
+  std::fwrite(help.data(), 1, help.size(), stdout);
 }
 
 // The value of "--name=value", or nullopt when `arg` is a different option.
@@ -139,7 +126,13 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
   options.language = language_of_environment();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help") return Action::kHelp;
+    if (arg == "--help") {
+      // The help speaks the language asked for anywhere on the line.
+      for (int j = i + 1; j < argc; ++j)
+        if (auto lang = option_value(argv[j], "--lang"))
+          if (auto language = language_named(*lang)) options.language = *language;
+      return Action::kHelp;
+    }
     if (arg == "--version") return Action::kVersion;
     if (parse_batch_option(arg, info.batch, batch)) continue;
     // Runs on a screen and batch runs alike speak the language asked for.
@@ -211,9 +204,10 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
   if (window)
     return window->open(
         {.program = std::string(info.name),
-         .title = std::string(info.title),
+         .title = std::string(info.title.in(options.language)),
          .aspect = options.aspect == "square" ? Aspect::kSquare : Aspect::kFourThree,
-         .animate = !options.no_animation});
+         .animate = !options.no_animation,
+         .language = options.language});
   return make_terminal_frontend(options);
 }
 
@@ -230,7 +224,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
       case Action::kBatch:
         return run_batch(info, batch);
       case Action::kHelp:
-        print_help(info);
+        print_help(info, options.language);
         return 0;
       case Action::kVersion:
         std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(),

@@ -41,16 +41,16 @@ struct BatchInputError : std::runtime_error {
 // bad data file (exit status 2) and any other std::exception when it cannot finish (status 1).
 struct BatchMode {
   std::string_view input_option;  // "--spectrum"
-  std::string_view help;          // its lines in --help, each ending in a line break
+  Translated help;                // its lines in --help, each ending in a line break
   bool takes_graph = false;
   std::function<std::string(const BatchRequest&)> run;
 };
 
 struct ProgramInfo {
   std::string_view name;             // "signal_synthesis"
-  std::string_view summary;          // one line for --help
+  Translated summary;                // one line for --help
   const BatchMode* batch = nullptr;  // none in a program without a batch mode
-  std::string_view title;  // the program's name as its title bar says it, UTF-8 (the window's)
+  Translated title;  // the program's name as its title bar says it, UTF-8 (the window's)
 };
 
 struct LaunchOptions {

@@ -233,6 +233,27 @@ constexpr LanguageTexts kEnglishTexts{
                                    .legend = signal_synthesis::kCalculatorLegend,
                                    .overflow = "Overflow"_cp},
                 },
+            .console =
+                {.window_title = "Synthesis of non-sinusoidal signals",
+                 .summary = "synthesis of a periodic signal from its harmonic spectrum",
+                 .batch_help =
+                     "Batch mode, without a screen:\n"
+                     "  --spectrum=FILE       read the spectrum from FILE (- for standard input) "
+                     "and print\n"
+                     "                        the results table: the 24 points, Amax, Amean, the "
+                     "RMS value\n"
+                     "                        and the total harmonic distortion\n"
+                     "  --format=csv|json     how the results are printed (csv by default)\n"
+                     "  --graph=FILE.png      write the graph as a 640 x 480 picture as well\n"
+                     "A spectrum file has a line \"N AMPLITUDE PHASE\" for each harmonic N from 1 "
+                     "to 10 (the\n"
+                     "initial phase in degrees, 0 when left out) and \"0 VALUE\" for the constant "
+                     "component;\n"
+                     "what it leaves out is 0, and \"#\" starts a comment. The values obey the "
+                     "input screen's\n"
+                     "rules: at most 6 characters, magnitudes up to 400, amplitudes not negative, "
+                     "at least one\n"
+                     "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"},
         },
     .transient_analysis =
         {
@@ -285,8 +306,28 @@ constexpr LanguageTexts kEnglishTexts{
                     .time_head = "t,s",
                     .voltage_head = "u(t),V",
                     .current_head = "i(t),A",
-                    .out_of_range_line = "The solution left the number range: computation stopped!"_cp,
+                    .out_of_range_line =
+                        "The solution left the number range: computation stopped!"_cp,
                 },
+            .console =
+                {.window_title = "Transient analysis",
+                 .summary = "transients of a DC circuit from its two state equations",
+                 .batch_help =
+                     "Batch mode, without a screen:\n"
+                     "  --circuit=FILE        read the circuit from FILE (- for standard input) "
+                     "and print\n"
+                     "                        every row of the results table: t, u(t) and i(t)\n"
+                     "  --format=csv|json     how the results are printed (csv by default)\n"
+                     "A circuit file has a line \"NAME VALUE\" (or \"NAME = VALUE\") for each "
+                     "value of the\n"
+                     "input picture: tk (the duration), a10, a11, a12, a20, a21, a22, Uc0 and iL0; "
+                     "what it\n"
+                     "leaves out is 0, and \"#\" starts a comment. The values obey the input "
+                     "screen's rules:\n"
+                     "at most 12 characters, magnitudes up to 999999, tk not negative, tk and one "
+                     "of a11,\n"
+                     "a12, a21, a22 not 0. A bad file is told in one line and gives exit status "
+                     "2.\n"},
         },
 };
 

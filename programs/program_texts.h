@@ -10,14 +10,24 @@
 
 namespace programs {
 
+// What the program shows outside its screen (UTF-8, not CP866): the title of its window, its one
+// line in --help and the lines of its batch mode there.
+struct ConsoleTexts {
+  std::string_view window_title;
+  std::string_view summary;
+  std::string_view batch_help;
+};
+
 struct SignalSynthesisTexts {
   shell::ProgramTable shell;
   synthesis::SynthesisTexts screens;
+  ConsoleTexts console;
 };
 
 struct TransientAnalysisTexts {
   shell::ProgramTable shell;
   transient::TransientTexts screens;
+  ConsoleTexts console;
 };
 
 struct LanguageTexts {
@@ -29,5 +39,12 @@ extern const LanguageTexts kRussianTexts;
 extern const LanguageTexts kEnglishTexts;
 
 const LanguageTexts& TextsIn(platform::Language language);
+
+// A console text of a program in both languages.
+template <typename Program>
+platform::Translated BothLanguages(Program LanguageTexts::*program,
+                                   std::string_view ConsoleTexts::*text) {
+  return {(kRussianTexts.*program).console.*text, (kEnglishTexts.*program).console.*text};
+}
 
 }  // namespace programs

@@ -48,18 +48,7 @@ std::string RunSpectrum(const platform::BatchRequest& request) {
 
 const platform::BatchMode kSignalSynthesisBatch{
     .input_option = "--spectrum",
-    .help =
-        "Batch mode, without a screen:\n"
-        "  --spectrum=FILE       read the spectrum from FILE (- for standard input) and print\n"
-        "                        the results table: the 24 points, Amax, Amean, the RMS value\n"
-        "                        and the total harmonic distortion\n"
-        "  --format=csv|json     how the results are printed (csv by default)\n"
-        "  --graph=FILE.png      write the graph as a 640 x 480 picture as well\n"
-        "A spectrum file has a line \"N AMPLITUDE PHASE\" for each harmonic N from 1 to 10 (the\n"
-        "initial phase in degrees, 0 when left out) and \"0 VALUE\" for the constant component;\n"
-        "what it leaves out is 0, and \"#\" starts a comment. The values obey the input screen's\n"
-        "rules: at most 6 characters, magnitudes up to 400, amplitudes not negative, at least one\n"
-        "amplitude not 0. A bad file is told in one line and gives exit status 2.\n",
+    .help = BothLanguages(&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help),
     .takes_graph = true,
     .run = RunSpectrum,
 };

@@ -11,8 +11,8 @@ namespace programs {
 
 const platform::ProgramInfo kTransientAnalysisInfo{
     .name = "transient_analysis",
-    .summary = "transients of a DC circuit from its two state equations",
-    .title = "Анализ переходных процессов"};
+    .summary = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::summary),
+    .title = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::window_title)};
 
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
   run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, {});

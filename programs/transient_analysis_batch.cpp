@@ -27,16 +27,7 @@ std::string RunCircuit(const platform::BatchRequest& request) {
 
 const platform::BatchMode kTransientAnalysisBatch{
     .input_option = "--circuit",
-    .help =
-        "Batch mode, without a screen:\n"
-        "  --circuit=FILE        read the circuit from FILE (- for standard input) and print\n"
-        "                        every row of the results table: t, u(t) and i(t)\n"
-        "  --format=csv|json     how the results are printed (csv by default)\n"
-        "A circuit file has a line \"NAME VALUE\" (or \"NAME = VALUE\") for each value of the\n"
-        "input picture: tk (the duration), a10, a11, a12, a20, a21, a22, Uc0 and iL0; what it\n"
-        "leaves out is 0, and \"#\" starts a comment. The values obey the input screen's rules:\n"
-        "at most 12 characters, magnitudes up to 999999, tk not negative, tk and one of a11,\n"
-        "a12, a21, a22 not 0. A bad file is told in one line and gives exit status 2.\n",
+    .help = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help),
     .takes_graph = false,
     .run = RunCircuit,
 };

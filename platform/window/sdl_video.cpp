@@ -40,12 +40,12 @@ std::string shown_video_drivers(const std::vector<std::string>& drivers, bool wa
   return list;
 }
 
-std::string no_display_message(std::string_view reason) {
-  return "окно открыть негде: " + std::string(reason) +
-         "; без окна программа работает в терминале: --frontend=terminal";
+std::string no_display_message(const FrontendTexts& texts, std::string_view reason) {
+  return std::string(texts.window_nowhere) + std::string(reason) +
+         std::string(texts.window_use_terminal);
 }
 
-SdlVideo::SdlVideo() {
+SdlVideo::SdlVideo(const FrontendTexts& texts) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A program that waits for a key is no film: the screen saver may come on as usual.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -58,7 +58,7 @@ SdlVideo::SdlVideo() {
     const bool wayland_reachable =
         environment_has("XDG_RUNTIME_DIR") || (wayland_display && wayland_display[0] == '/');
     const std::string shown = shown_video_drivers(drivers, wayland_reachable);
-    if (shown.empty()) throw std::runtime_error(no_display_message("нет видеодрайвера для окна"));
+    if (shown.empty()) throw std::runtime_error(no_display_message(texts, texts.no_video_driver));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, shown.c_str());
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
@@ -67,13 +67,14 @@ SdlVideo::SdlVideo() {
     reason = std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + " (" +
              SDL_GetError() + ")";
   else if (!environment_has("DISPLAY") && !environment_has("WAYLAND_DISPLAY"))
-    reason = "нет дисплея (DISPLAY не задан)";
+    reason = texts.no_display;
   else if (environment_has("DISPLAY"))
-    reason = std::string("дисплей ") + std::getenv("DISPLAY") + " не отвечает";
+    reason = std::string(texts.display) + std::getenv("DISPLAY") + std::string(texts.silent);
   else
-    reason = std::string("дисплей ") + std::getenv("WAYLAND_DISPLAY") + " не отвечает";
+    reason =
+        std::string(texts.display) + std::getenv("WAYLAND_DISPLAY") + std::string(texts.silent);
   SDL_Quit();
-  throw std::runtime_error(no_display_message(reason));
+  throw std::runtime_error(no_display_message(texts, reason));
 }
 
 SdlVideo::~SdlVideo() {

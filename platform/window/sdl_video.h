@@ -4,6 +4,8 @@
 // SDL_VIDEODRIVER (offscreen included, as the tests do) is used as it stands.
 #pragma once
 
+#include "platform/frontend_texts.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,7 @@ std::string no_display_message(std::string_view reason);
 // when no driver can be started.
 class SdlVideo {
  public:
-  SdlVideo();
+  explicit SdlVideo(const FrontendTexts& texts);
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;

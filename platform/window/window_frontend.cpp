@@ -54,7 +54,10 @@ std::runtime_error sdl_failure(const std::string& what) {
 
 class WindowFrontend final : public Frontend {
  public:
-  explicit WindowFrontend(const WindowOptions& options) : options_(options) {
+  explicit WindowFrontend(const WindowOptions& options)
+      : options_(options),
+        video_(frontend_texts(options.language)),
+        texts_(frontend_texts(options.language)) {
     window_.reset(
         SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          Adapter::kGraphicsWidth, Adapter::kGraphicsHeight,
@@ -333,10 +336,10 @@ class WindowFrontend final : public Frontend {
       const std::string path =
           save_screenshot(options_.screenshot_directory, program, image_, std::time(nullptr));
       std::fprintf(stderr, "%s: screenshot saved as %s\n", program.c_str(), path.c_str());
-      notify("Снимок экрана сохранён: " + path);
+      notify(std::string(texts_.screenshot_saved) + path);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
-      notify("Снимок экрана не сохранён: " + std::string(error.what()));
+      notify(std::string(texts_.screenshot_failed) + error.what());
     }
   }
 
@@ -349,6 +352,7 @@ class WindowFrontend final : public Frontend {
 
   WindowOptions options_;
   SdlVideo video_;  // first in, last out
+  const FrontendTexts& texts_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
   ScaledPicture scaled_;  // the picture as shown, scaled to the area

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/language.h"
 #include "platform/window/window_layout.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ struct WindowOptions {
   Aspect aspect = Aspect::kFourThree;
   bool animate = true;  // show the growth of windows step by step
   std::string screenshot_directory = ".";
+  Language language = Language::kRussian;  // of what the window itself says
 };
 
 // Opens the window. Throws std::runtime_error with a message for the user when it cannot (no

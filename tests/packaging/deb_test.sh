@@ -23,7 +23,7 @@ for program in signal_synthesis transient_analysis; do
   "$root/usr/bin/$program" --frontend=headless --keys=F10 || fail "$program does not run"
   ! ldd "$root/usr/bin/$program" | grep -i libSDL2 || fail "$program links SDL2"
 done
-SDL_VIDEODRIVER=no_such_driver "$root/usr/bin/signal_synthesis" --frontend=window 2>"$root/err" &&
+SDL_VIDEODRIVER=no_such_driver "$root/usr/bin/signal_synthesis" --frontend=window --lang=ru 2>"$root/err" &&
   fail "a window without a display started"
 grep -q "окно открыть негде" "$root/err" || fail "the packaged window module: $(cat "$root/err")"
 [ $status -eq 0 ] && echo "package $(basename "$deb"): lintian without errors, programs run"

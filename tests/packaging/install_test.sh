@@ -33,7 +33,7 @@ for program in signal_synthesis transient_analysis; do
 done
 # The window module is found beside the installed programs, wherever the prefix is.
 if find "$prefix" -name window_frontend.so | grep -q .; then
-  SDL_VIDEODRIVER=no_such_driver "$prefix/bin/signal_synthesis" --frontend=window 2>"$prefix/err" &&
+  SDL_VIDEODRIVER=no_such_driver "$prefix/bin/signal_synthesis" --frontend=window --lang=ru 2>"$prefix/err" &&
     fail "a window without a display started"
   grep -q "окно открыть негде" "$prefix/err" || fail "installed module not loaded: $(cat "$prefix/err")"
 fi

@@ -28,12 +28,19 @@ int lines(const std::string& text) {
 
 TEST(Launcher, HelpAndVersionPrintAndSucceed) {
   for (const std::string& binary : kBinaries) {
-    auto help = run_binary(binary, {"--help"});
+    auto help = run_binary(binary, {"--help", "--lang=en"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"--frontend=terminal|headless|window", "--keys=SCRIPT", "--dump=FILE",
-                             "--png=FILE", "--png-cell-width=8|9", "--no-animation",
+    for (const char* part : {"Usage:", "--frontend=terminal|headless|window", "--keys=SCRIPT",
+                             "--dump=FILE", "--png=FILE", "--png-cell-width=8|9", "--no-animation",
                              "--graphics=sixel|kitty|braille", "--lang=ru|en", "LC_MESSAGES"})
       EXPECT_TRUE(contains(help.out, part)) << part;
+    // In Russian, the course's language and the tests' locale, the options stand as they are.
+    auto russian = run_binary(binary, {"--help"});
+    EXPECT_EQ(russian.status, 0);
+    for (const char* part : {"Использование:", "--frontend=terminal|headless|window", "--keys=",
+                             "--dump=", "--png=", "--png-cell-width=8|9", "--no-animation",
+                             "--graphics=sixel|kitty|braille", "--lang=ru|en", "LC_MESSAGES"})
+      EXPECT_TRUE(contains(russian.out, part)) << part;
     auto version = run_binary(binary, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(lines(version.out), 1);
