@@ -96,8 +96,10 @@ class CheckingFrontend : public platform::Frontend {
     // F1 and F5 may open a help or about window over what is shown now.
     const int f = platform::function_key_number(key);
     if (f == 1 || f == 5)
-      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()), tk_->windows.current(),
-                                screen_of(*adapter_)};
+      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()),
+                                tk_->windows.current(),
+                                screen_of(*adapter_),
+                                {}};
     else
       before_key_.reset();
     return key;
@@ -161,18 +163,27 @@ class CheckingFrontend : public platform::Frontend {
     // opened when F1 or F5 brought one window more and changed nothing outside it. Keys typed
     // ahead may be taken by the screen below as soon as the window has closed, so typed ahead
     // this is not checked.
-    while (!interrupted_.empty() && depth <= interrupted_.back().depth) {
+    while (!interrupted_.empty()) {
+      const Interrupted& open = interrupted_.back();
+      if (depth > open.depth &&
+          same_place(tk_->windows.record(open.depth + 1), open.handler_window))
+        break;  // still open, perhaps under another one
       const Interrupted done = std::move(interrupted_.back());
       interrupted_.pop_back();
-      // A handler that was pending (F10 pressed during the window's wait, say) may have run as soon
-      // as the window closed and changed the screen below it on purpose.
+      // Closed since the last wait. Only a wait on the screen it opened over shows what it left;
+      // elsewhere the program has gone on without a key to other screens on purpose: a handler
+      // that was pending (F10 pressed during the window's wait, say) ran as soon as the window
+      // closed, or the screen below ended (the graph returns to text mode, and the main menu
+      // opens).
       if (depth != done.depth || !same_place(top, done.top)) continue;
       if (screen_of(adapter) != done.screen) fail("a help or about window left the screen changed");
       ++handler_windows_;
     }
     if (before_key_ && typing_ == Typing::kWhenWaited && depth == before_key_->depth + 1 &&
-        only_window_changed(before_key_->screen, screen_of(adapter), top))
+        only_window_changed(before_key_->screen, screen_of(adapter), top)) {
+      before_key_->handler_window = top;
       interrupted_.push_back(std::move(*before_key_));
+    }
     before_key_.reset();
 
 #ifdef VALGRIND_CHECK_MEM_IS_DEFINED
@@ -190,9 +201,10 @@ class CheckingFrontend : public platform::Frontend {
   }
 
   struct Interrupted {
-    int depth;                  // the window stack before the handler's window
-    toolkit::WindowRecord top;  // the window it opened over
-    Screen screen;              // the screen it opened over
+    int depth;                             // the window stack before the handler's window
+    toolkit::WindowRecord top;             // the window it opened over
+    Screen screen;                         // the screen it opened over
+    toolkit::WindowRecord handler_window;  // the window itself
   };
   static bool same_place(const toolkit::WindowRecord& a, const toolkit::WindowRecord& b) {
     return a.WinRow == b.WinRow && a.WinCol == b.WinCol && a.WinRows == b.WinRows &&
