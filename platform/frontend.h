@@ -21,15 +21,20 @@
 //     and what it throws only adds to the run's failure.
 // run_program (platform/launcher.h) catches all of these, and the program's own exit routine's
 // ProgramEnded, which no front end throws from present() or pace().
+//
+// Files the program hands out (its saved tables and pictures) leave through save_file() and
+// save_screen_picture().
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/adapter.h"
 #include "platform/clock.h"
 #include "platform/key.h"
+#include "platform/saved_file.h"
 
 namespace platform {
 
@@ -45,6 +50,18 @@ class Frontend {
   virtual void pace(const Adapter& adapter, int cells) = 0;
   // The program is over (`ended`: through its exit routine); the front end gives its display back.
   virtual void close(const Adapter& adapter, bool ended) = 0;
+
+  // Hands the person a file the program made, named after `stem` ("signal_synthesis-table"), the
+  // time and `extension` (see saved_file.h): on this computer a new file in the current
+  // directory, in a browser a download. A front end with nowhere to put files says so.
+  virtual SavedFile save_file(std::string_view /*stem*/, std::string_view /*extension*/,
+                              std::string_view /*bytes*/) {
+    return {};
+  }
+  // The same for the picture of the screen as the headless front end's --png draws it, as a PNG.
+  virtual SavedFile save_screen_picture(std::string_view /*stem*/, const Adapter& /*adapter*/) {
+    return {};
+  }
 };
 
 // The program ended through its exit routine (the PC's "return to the operating system"), or the

@@ -45,6 +45,11 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
 кончается, когда программа завершилась или ждёт клавишу после последней; тогда
 записываются картинки.
 
+Клавиши: F1 - помощь, F5 - о программе, F10 - выход. F2 на экране результатов сохраняет
+его: таблицу - файлом CSV, график - картинкой PNG, в текущем каталоге под новым именем
+(в браузере - загрузкой). Где терминал или браузер забирает функциональную клавишу,
+её заменяет Alt+цифра или Esc и цифра (Alt+2 или Esc 2 - F2, Alt+0 - F10).
+
 Пример: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
 )",
 };
@@ -89,6 +94,11 @@ characters, one key each (\" is a quote, \\ a backslash); Enter Esc Backspace Ta
 Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 name keys; #N is the key with
 code N (0-255), x#N the extended key with scan code N. A headless run ends when the
 program ends or waits for a key after the last one; then the pictures are written.
+
+Keys: F1 help, F5 about, F10 exit. F2 on a results screen saves it: the table as a CSV
+file, the graph as a PNG picture, in the current directory under a new name (in a
+browser, as a download). Where a terminal or browser keeps a function key, Alt+digit
+or Esc and a digit stands for it (Alt+2 or Esc 2 is F2, Alt+0 F10).
 
 Example: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
 )",

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,13 @@ namespace platform {
 class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  FileWriteError(const std::string& message, int error)
+      : std::runtime_error(message), error_(error) {}
+  // The errno value of the failure, 0 when it is not known.
+  int error() const { return error_; }
+
+ private:
+  int error_ = 0;
 };
 
 // Writes `bytes` as the file `path`, replacing the file there if there is one (keeping its

@@ -25,6 +25,14 @@ constexpr shell::ShellTexts kShellTexts{
     .close_title = " < Esc > "_cp,
     .help_close_title = " <Esc> "_cp,
     .about_key_title = "═╡  F5 - о программе ╞"_cp,
+    .file_written = "Файл записан в текущий каталог:"_cp,
+    .file_downloaded = "Файл передан браузеру для загрузки:"_cp,
+    .file_not_saved = "Файл не записан:"_cp,
+    .file_not_allowed = "нет права записи в текущий каталог"_cp,
+    .file_no_space = "на диске нет места"_cp,
+    .file_too_many = "слишком много файлов за одну секунду"_cp,
+    .file_failed = "ошибка записи на диск"_cp,
+    .file_unavailable = "здесь файлы не записываются"_cp,
 };
 
 namespace signal_synthesis {

@@ -1,4 +1,7 @@
 // The title and status bars of every screen, and the "not all data" box.
+#include <string>
+#include <string_view>
+
 #include "shell/shell.h"
 
 namespace shell {
@@ -36,6 +39,49 @@ void Shell::NODATABOX() {
   windows.MAKEWINDOW(11, 24, 5, kNoDataWidth, toolkit::COLORATTR(14, 4), 2, 2, 1);
   windows.TITLEWINDOW(6, table_.texts.close_title);
   windows.WPRINTC(2, table_.texts.no_data);
+  tk_.console.WaitKeys(1);
+  windows.REMOVEWINDOW();
+}
+
+void Shell::SAVEDBOX(const platform::SavedFile& saved) {
+  using Outcome = platform::SavedFile::Outcome;
+  const ShellTexts& texts = table_.texts;
+  std::string_view first = texts.file_not_saved;
+  std::string second;
+  switch (saved.outcome) {
+    case Outcome::kWritten:
+      first = texts.file_written;
+      break;
+    case Outcome::kDownloaded:
+      first = texts.file_downloaded;
+      break;
+    case Outcome::kNotAllowed:
+      second = texts.file_not_allowed;
+      break;
+    case Outcome::kNoSpace:
+      second = texts.file_no_space;
+      break;
+    case Outcome::kTooMany:
+      second = texts.file_too_many;
+      break;
+    case Outcome::kFailed:
+      second = texts.file_failed;
+      break;
+    case Outcome::kUnavailable:
+      second = texts.file_unavailable;
+      break;
+  }
+  if (saved.saved()) {
+    // The name is the program's own, in ASCII; one too long for the box is cut.
+    second = saved.name.substr(0, kSavedBoxWidth - 2);
+  }
+  const int attr = saved.saved() ? toolkit::COLORATTR(0, 3) : toolkit::COLORATTR(14, 4);
+  toolkit::WindowStack& windows = tk_.windows;
+  windows.MAKEWINDOW(10, (kScreenColumns - kSavedBoxWidth) / 2 + 1, 6, kSavedBoxWidth, attr, 2, 2,
+                     1);
+  windows.TITLEWINDOW(6, texts.close_title);
+  windows.WPRINTC(2, first);
+  windows.WPRINTC(3, second);
   tk_.console.WaitKeys(1);
   windows.REMOVEWINDOW();
 }

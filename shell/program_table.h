@@ -72,6 +72,16 @@ struct ShellTexts {
   std::string_view close_title;       // bottom frame of the about window and the "not all data" box
   std::string_view help_close_title;  // bottom frame of a help window
   std::string_view about_key_title;   // right of a help window's top frame: F5 opens the about box
+  // The box after F2 on a results screen: where the file went (its name on the line below), or
+  // why it could not be saved.
+  std::string_view file_written;     // into the current directory
+  std::string_view file_downloaded;  // offered to the browser
+  std::string_view file_not_saved;
+  std::string_view file_not_allowed;  // the reasons, on the line below file_not_saved
+  std::string_view file_no_space;
+  std::string_view file_too_many;
+  std::string_view file_failed;
+  std::string_view file_unavailable;
 };
 
 struct ProgramTable {
@@ -94,6 +104,7 @@ struct ProgramTable {
 inline constexpr int kMainMenuWidth = 42;
 inline constexpr int kCheckMenuWidth = 26;
 inline constexpr int kNoDataWidth = 28;
+inline constexpr int kSavedBoxWidth = 62;  // with room for a saved file's name
 inline constexpr int kScreenColumns = 80;
 
 // Checks of a program's constant texts, for static_assert.
@@ -127,6 +138,14 @@ constexpr bool FitsWindow(const InfoWindow& window, const ShellTexts& texts, boo
   return FitsWindow(window.lines, window.cols) && FitsBetweenFrames(window.title, window.cols) &&
          bottom_texts <= window.cols;
 }
+// The lines of the box after F2 stay inside its frame.
+constexpr bool FitsSavedBox(const ShellTexts& texts) {
+  for (std::string_view text :
+       {texts.file_written, texts.file_downloaded, texts.file_not_saved, texts.file_not_allowed,
+        texts.file_no_space, texts.file_too_many, texts.file_failed, texts.file_unavailable})
+    if (text.empty() || !FitsBetweenFrames(text, kSavedBoxWidth)) return false;
+  return true;
+}
 // Every text of the table fits the place the shell writes it to.
 constexpr bool FitsScreens(const ProgramTable& table) {
   const ShellTexts& texts = table.texts;
@@ -146,11 +165,11 @@ constexpr bool FitsScreens(const ProgramTable& table) {
          FitsBetweenFrames(texts.number_prompt, number_window) &&
          FitsBetweenFrames(table.check.second_prompt, number_window) &&
          FitsBetweenFrames(texts.no_data, kNoDataWidth) &&
-         FitsBetweenFrames(texts.close_title, kNoDataWidth) && message_end_20 <= kScreenColumns &&
-         message_end_15 <= kScreenColumns && table.credit_line.size() <= kScreenColumns &&
-         FitsWindow(table.about, texts, false) && FitsWindow(table.help_main, texts, true) &&
-         FitsWindow(table.help_input, texts, true) && FitsWindow(table.help_results, texts, true) &&
-         FitsWindow(table.help_calc, texts, true);
+         FitsBetweenFrames(texts.close_title, kNoDataWidth) && FitsSavedBox(texts) &&
+         message_end_20 <= kScreenColumns && message_end_15 <= kScreenColumns &&
+         table.credit_line.size() <= kScreenColumns && FitsWindow(table.about, texts, false) &&
+         FitsWindow(table.help_main, texts, true) && FitsWindow(table.help_input, texts, true) &&
+         FitsWindow(table.help_results, texts, true) && FitsWindow(table.help_calc, texts, true);
 }
 
 }  // namespace shell

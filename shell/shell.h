@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/saved_file.h"
 #include "shell/program_table.h"
 #include "toolkit/toolkit.h"
 
@@ -25,6 +26,9 @@ struct InputScreen {
   // (signal_synthesis clears DataEntered there). May be empty.
   std::function<void()> discard_input;
 };
+
+// The key that saves what a results screen shows (F2).
+inline constexpr int kSaveKey = 2;
 
 class Shell {
  public:
@@ -46,6 +50,9 @@ class Shell {
   void SHOWMODE(float mode);
   // "Не все данные введены!" on a cleared screen with the error bars, until a key is pressed.
   void NODATABOX();
+  // The box after F2 on a results screen: over the screen, where the file went or why it could
+  // not be saved, until a key is pressed; the screen under it comes back as it was.
+  void SAVEDBOX(const platform::SavedFile& saved);
 
   // Types a number into the cell at (row, col) of the top window until one within the program's
   // limit (and not negative where NonNegative = 1) is entered with Enter; returns it in value.

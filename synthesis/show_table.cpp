@@ -1,5 +1,8 @@
 #include "synthesis/show_table.h"
 
+#include "platform/key.h"
+#include "shell/results_file.h"
+#include "synthesis/results_export.h"
 #include "synthesis/results_table.h"
 
 namespace synthesis {
@@ -12,9 +15,14 @@ void SHOWTABLE(shell::Shell& shell, SynthesisState& state, const SynthesisTexts&
     return;
   }
   DrawResultsTable(console, state, texts);
-  // Any key ends the screen; F1 is taken by its handler on the way.
-  do state.ResultKey = console.ReadKey();
-  while (state.ResultKey.empty());
+  // Any key but F2 ends the screen; F1 is taken by its handler on the way.
+  for (;;) {
+    do state.ResultKey = console.ReadKey();
+    while (state.ResultKey.empty());
+    if (state.ResultKey != platform::function_key(shell::kSaveKey)) return;
+    shell.SAVEDBOX(console.frontend().save_file("signal_synthesis-table", "csv",
+                                                shell::ToCsv(ResultsOf(state))));
+  }
 }
 
 }  // namespace synthesis

@@ -14,7 +14,7 @@ shell::ResultsFile ResultsOf(const TransientState& state) {
   const std::string time_format = TimeFormatFor(state.MaxAbsT);
   const std::string u_format = ValueFormatFor(state.MaxAbsU);
   const std::string i_format = ValueFormatFor(state.MaxAbsI);
-  for (float k = 0; k < state.PointCount; ++k) {
+  for (float k = 0; k < ListedRows(state); ++k) {
     const std::size_t row = TransientState::Row(k);
     file.rows.push_back({ResultsCell::Text(shell::Shown(time_format, state.PointT[row])),
                          ResultsCell::Number(state.PointT[row]),

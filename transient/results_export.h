@@ -1,6 +1,5 @@
-// The results of a transient computation as a file: every row 0 .. n-1 of the point table that the
-// results table lists (not only the page shown), t, u(t) and i(t) each as the table shows it and
-// in full.
+// The results of a transient computation as a file: every row of the point table that the results
+// table lists (not only the page shown), t, u(t) and i(t) each as the table shows it and in full.
 #pragma once
 
 #include "shell/results_file.h"

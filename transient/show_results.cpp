@@ -5,6 +5,8 @@
 
 #include "platform/cp866.h"
 #include "platform/key.h"
+#include "shell/results_file.h"
+#include "transient/results_export.h"
 
 namespace transient {
 namespace {
@@ -59,12 +61,6 @@ void DrawHeadings(toolkit::Console& console, const TransientTexts& texts) {
   WriteAt(console, 5, 53, 10, 0, texts.current_head);
 }
 
-// Rows 0..n-1 are listed; after a run cut short by the range of the numbers, row n too, since
-// nothing comes after it.
-float ListedRows(const TransientState& s) {
-  return s.OutOfRange ? s.PointCount + 1 : s.PointCount;
-}
-
 // Centred under the panel, in the colours of the error boxes, with a blank either side.
 void DrawOutOfRangeLine(toolkit::Console& console, const TransientTexts& texts) {
   const std::string line = " " + std::string(texts.out_of_range_line) + " ";
@@ -73,6 +69,10 @@ void DrawOutOfRangeLine(toolkit::Console& console, const TransientTexts& texts) 
 }
 
 }  // namespace
+
+float ListedRows(const TransientState& s) {
+  return s.OutOfRange ? s.PointCount + 1 : s.PointCount;
+}
 
 std::string TimeFormatFor(float max_abs_t) {
   return max_abs_t > 1 ? "####.##" : "#.#####";
@@ -129,6 +129,11 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& t
     } while (s.LastKey.empty());
     const auto first = static_cast<std::uint8_t>(s.LastKey[0]);
     if (first == platform::code::kEsc) return;
+    if (s.LastKey == platform::function_key(shell::kSaveKey)) {
+      shell.SAVEDBOX(console.frontend().save_file("transient_analysis-results", "csv",
+                                                  shell::ToCsv(ResultsOf(s))));
+      continue;
+    }
     if (s.LastKey.size() < 2) continue;  // one-character keys do nothing
     const auto scan = static_cast<std::uint8_t>(s.LastKey[1]);
     if ((scan == platform::scan::kPgUp || scan == platform::scan::kUp) && s.PageStart > 14)

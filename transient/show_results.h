@@ -17,6 +17,10 @@ void SHOWRESULTS(TransientState& state, shell::Shell& shell, const TransientText
 // The fifteen data lines of the page that starts at PageStart.
 void SHOWPAGE(const TransientState& state, toolkit::Console& console);
 
+// The rows the table lists: 0..n-1, and row n too after a run cut short by the range of the
+// numbers, since nothing comes after it.
+float ListedRows(const TransientState& state);
+
 // The column formats for the largest magnitudes of the last computation.
 std::string TimeFormatFor(float max_abs_t);
 std::string ValueFormatFor(float max_abs);

@@ -1,19 +1,22 @@
 // The headless front end: keys from a script, no display. A scripted key is handed out only when
 // the program blocks waiting for a key (every key arrives after the screen has settled); a poll
 // gets none. When the script is used up and the program waits, the run ends (KeysExhausted).
-// It never paces or sleeps.
+// It never paces or sleeps. Files the program hands out go into the current directory.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/headless/local_files_frontend.h"
 
 namespace platform {
 
-class HeadlessFrontend : public Frontend {
+class HeadlessFrontend : public LocalFilesFrontend {
  public:
-  explicit HeadlessFrontend(std::vector<KeyString> keys) : keys_(std::move(keys)) {}
+  // Files go into `directory`, the current one when it is empty.
+  explicit HeadlessFrontend(std::vector<KeyString> keys, std::string directory = "")
+      : LocalFilesFrontend(std::move(directory)), keys_(std::move(keys)) {}
 
   void present(const Adapter&) override { ++presents_; }
   std::optional<KeyString> next_key(Deadline deadline) override;

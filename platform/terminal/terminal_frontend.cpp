@@ -13,6 +13,7 @@
 #include "platform/cp866.h"
 #include "platform/end_text.h"
 #include "platform/frontend_texts.h"
+#include "platform/headless/local_files_frontend.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
@@ -53,7 +54,7 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
-class TerminalFrontend : public Frontend {
+class TerminalFrontend : public LocalFilesFrontend {
  public:
   explicit TerminalFrontend(const LaunchOptions& options)
       : caps_(read_caps()),

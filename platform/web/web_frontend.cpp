@@ -3,7 +3,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -19,6 +22,17 @@ double milliseconds_until(Clock::time_point when) {
   const auto left = when - Clock::now();
   return left <= Clock::duration::zero() ? 0.0
                                          : std::chrono::duration<double, std::milli>(left).count();
+}
+
+// The picture as the canvas takes it: red, green, blue and an opaque alpha byte per pixel.
+void to_rgba(const Image& image, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(image.rgb.size() * 4);
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    rgba[4 * i] = static_cast<std::uint8_t>(image.rgb[i] >> 16);
+    rgba[4 * i + 1] = static_cast<std::uint8_t>(image.rgb[i] >> 8);
+    rgba[4 * i + 2] = static_cast<std::uint8_t>(image.rgb[i]);
+    rgba[4 * i + 3] = 0xFF;
+  }
 }
 
 }  // namespace
@@ -61,6 +75,15 @@ EM_JS(void, web_attach, (void* frontend, char* key_text, int key_size, char* cod
 EM_JS(void, web_detach, (), {
   Module["page"].keyDown = null;
   Module.wakeUp = null;
+});
+
+EM_JS(void, web_download, (const char* name, const char* bytes, int size, const char* type), {
+  Module["page"].download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), UTF8ToString(type));
+});
+
+EM_JS(void, web_download_picture, (const char* name, const std::uint8_t* rgba, int width, int height), {
+  Module["page"].downloadPicture(UTF8ToString(name), HEAPU8.slice(rgba, rgba + width * height * 4),
+                                 width, height);
 });
 
 EM_JS(int, web_steady, (), {
@@ -111,14 +134,33 @@ void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
   const Image image = render_picture(adapter, {.cell_width = 9,
                                                .blink_visible = phase.characters_visible,
                                                .show_cursor = phase.cursor_visible});
-  rgba_.resize(image.rgb.size() * 4);
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-    rgba_[4 * i] = static_cast<std::uint8_t>(image.rgb[i] >> 16);
-    rgba_[4 * i + 1] = static_cast<std::uint8_t>(image.rgb[i] >> 8);
-    rgba_[4 * i + 2] = static_cast<std::uint8_t>(image.rgb[i]);
-    rgba_[4 * i + 3] = 0xFF;
-  }
+  to_rgba(image, rgba_);
   web_show(rgba_.data(), image.width, image.height);
+}
+
+// A download needs no counter: the browser never writes one over another.
+std::string WebFrontend::download_name(std::string_view stem, std::string_view extension) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) local = {};
+  return saved_file_name(stem, local, 1, extension);
+}
+
+SavedFile WebFrontend::save_file(std::string_view stem, std::string_view extension,
+                                 std::string_view bytes) {
+  const std::string name = download_name(stem, extension);
+  const std::string type = extension == "csv" ? "text/csv" : "application/octet-stream";
+  web_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()), type.c_str());
+  return {SavedFile::Outcome::kDownloaded, name, ""};
+}
+
+SavedFile WebFrontend::save_screen_picture(std::string_view stem, const Adapter& adapter) {
+  const std::string name = download_name(stem, "png");
+  const Image image = render_picture(adapter);
+  std::vector<std::uint8_t> rgba;
+  to_rgba(image, rgba);
+  web_download_picture(name.c_str(), rgba.data(), image.width, image.height);
+  return {SavedFile::Outcome::kDownloaded, name, ""};
 }
 
 void WebFrontend::present(const Adapter& adapter) {

@@ -34,6 +34,10 @@ class WebFrontend : public Frontend {
   std::optional<KeyString> next_key(Deadline deadline) override;
   void pace(const Adapter& adapter, int cells) override;
   void close(const Adapter& adapter, bool ended) override;
+  // Files leave the page as downloads.
+  SavedFile save_file(std::string_view stem, std::string_view extension,
+                      std::string_view bytes) override;
+  SavedFile save_screen_picture(std::string_view stem, const Adapter& adapter) override;
 
   // A keydown event from the page, its texts in the buffers below; true when the key is taken
   // from the browser.
@@ -43,6 +47,7 @@ class WebFrontend : public Frontend {
   // Puts the picture on the canvas unless the canvas shows it already.
   void show(const Adapter& adapter, BlinkPhase phase);
   void take_expired_escape(Clock::time_point now);
+  static std::string download_name(std::string_view stem, std::string_view extension);
 
   ScreenBlink blink_;
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink

@@ -19,6 +19,7 @@
 
 #include "platform/blink.h"
 #include "platform/end_text.h"
+#include "platform/headless/local_files_frontend.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
@@ -52,7 +53,7 @@ std::runtime_error sdl_failure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-class WindowFrontend final : public Frontend {
+class WindowFrontend final : public LocalFilesFrontend {
  public:
   explicit WindowFrontend(const WindowOptions& options)
       : options_(options),

@@ -10,20 +10,15 @@
 
 #include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_batch.h"
-#include "programs/signal_synthesis_table.h"
 #include "programs/transient_analysis.h"
 #include "programs/transient_analysis_batch.h"
-#include "programs/transient_analysis_table.h"
 #include "shell/results_file.h"
-#include "synthesis/spectrum_file.h"
+#include "tests/support/example_keys.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/json_value.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/toolkit_rig.h"
-#include "toolkit/format_number.h"
-#include "transient/circuit_file.h"
-#include "transient/input_data.h"
 
 namespace {
 
@@ -31,8 +26,8 @@ using test_support::read_file;
 using test_support::run_binary;
 using test_support::scratch_path;
 
-const std::string kSpectrumExample = std::string(PROJECT_SOURCE_DIR) + "/examples/spectrum.txt";
-const std::string kCircuitExample = std::string(PROJECT_SOURCE_DIR) + "/examples/circuit.txt";
+const std::string kSpectrumExample = test_support::SpectrumExamplePath();
+const std::string kCircuitExample = test_support::CircuitExamplePath();
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
   std::vector<std::vector<std::string>> rows;
@@ -55,11 +50,6 @@ std::string Cells(const test_support::HeadlessRun& run, int row, int col, int wi
                                     : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Typing a value into the input field: the shortest text that reads back as it.
-std::string Typed(float value) {
-  return " \"" + (value == 0 ? std::string() : toolkit::ShortestNumber(value)) + "\" Enter";
-}
-
 TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
   const std::string csv = programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""});
   const auto rows = CsvRows(csv);
@@ -70,12 +60,7 @@ TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
   EXPECT_EQ(rows[0][8], "thd = sqrt(ΣAk² for k=2..10) / A1");
 
   // The same spectrum typed into the input screen, accepted, and the results table shown.
-  synthesis::SynthesisState spectrum;
-  synthesis::ReadSpectrum(read_file(kSpectrumExample), programs::kSignalSynthesisTable.field,
-                          spectrum);
-  std::string keys = "Enter";
-  for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
-  keys += Typed(spectrum.ConstComponent) + " Enter Down Enter";
+  const std::string keys = test_support::SpectrumInputKeys(kSpectrumExample) + " Down Enter";
   const test_support::HeadlessRun run =
       test_support::run_headless(programs::run_signal_synthesis, keys);
   const int width = 5;  // "####.#" of a table whose largest value is at least 100
@@ -112,13 +97,7 @@ TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
   const std::size_t n = rows.size() - 1;
   ASSERT_GT(n, 15u);  // more than one page
 
-  transient::TransientState circuit;
-  transient::ReadCircuit(read_file(kCircuitExample), programs::kTransientAnalysisTable.field,
-                         circuit);
-  std::string keys = "Enter";
-  for (int entry = 1; entry <= 9; ++entry)
-    keys += Typed(circuit.TransientData.*transient::CellOfEntry(entry).value);
-  keys += " Enter Down Enter";
+  const std::string keys = test_support::CircuitInputKeys(kCircuitExample) + " Down Enter";
   for (std::size_t page = 0; page * 15 < n; ++page) {
     std::string paging;
     for (std::size_t p = 0; p < page; ++p) paging += " PgDn";
@@ -141,12 +120,7 @@ TEST(SpectrumBatch, GraphIsThePictureOfTheGraphScreen) {
                                 {"--spectrum=" + kSpectrumExample, "--graph=" + batch_png});
   ASSERT_EQ(batch.status, 0) << batch.err;
 
-  synthesis::SynthesisState spectrum;
-  synthesis::ReadSpectrum(read_file(kSpectrumExample), programs::kSignalSynthesisTable.field,
-                          spectrum);
-  std::string keys = "Enter";
-  for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
-  keys += Typed(spectrum.ConstComponent) + " Enter Down Down Enter";
+  const std::string keys = test_support::SpectrumInputKeys(kSpectrumExample) + " Down Down Enter";
   const auto screen = run_binary(SIGNAL_SYNTHESIS_BINARY,
                                  {"--frontend=headless", "--keys=" + keys, "--png=" + screen_png});
   ASSERT_EQ(screen.status, 0) << screen.err;

@@ -27,7 +27,8 @@ std::string scratch_path(const std::string& name) {
          std::to_string(counter++) + "_" + name;
 }
 
-BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args) {
+BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args,
+                     const std::string& directory) {
   const std::string out_path = scratch_path("stdout"), err_path = scratch_path("stderr");
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
@@ -41,6 +42,7 @@ BinaryRun run_binary(const std::string& path, const std::vector<std::string>& ar
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   pid_t pid;
   int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -13,7 +13,9 @@ struct BinaryRun {
   std::string err;
 };
 
-BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args);
+// `directory`: the child's working directory, the test's own when empty.
+BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args,
+                     const std::string& directory = "");
 
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);

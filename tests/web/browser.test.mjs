@@ -1,6 +1,7 @@
 // Both programs in headless Chromium, typed at as a person would, their canvas compared pixel for
 // pixel with the window front end's picture of the native program after the same keys.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -10,6 +11,7 @@ import {
   chromiumFlags,
   sharpShare,
   findChromium,
+  nativeDir,
   nativeScreen,
   pictureDifference,
   readPng,
@@ -604,6 +606,35 @@ describe("the page", { skip }, () => {
     }
     assert.deepEqual(page.errors, []);
     await context.close();
+  });
+
+  test("F2 on the results table downloads it as CSV, and Esc 2 stands for F2", { timeout: 120000 }, async () => {
+    const page = await openPage("signal_synthesis.html");
+    // Amplitude 1 for the first harmonic, every other cell empty, accepted; then the table.
+    const script = ["Enter", '"1"', ...Array(21).fill("Enter"), "Enter", "Down", "Enter"];
+    await type(page, script);
+    assert.equal(await settle(page), "waiting");
+    const spectrum = path.join(scratchDir, "spectrum.txt");
+    fs.writeFileSync(spectrum, "1 1\n");
+    const expected = execFileSync(path.join(nativeDir, "signal_synthesis"), [`--spectrum=${spectrum}`], {
+      encoding: "utf8",
+    });
+    for (const keys of [["F2"], ["Escape", "2"]]) {
+      const downloaded = page.waitForEvent("download");
+      for (const key of keys) await page.keyboard.press(key);
+      const download = await downloaded;
+      assert.match(download.suggestedFilename(), /^signal_synthesis-table-\d{8}-\d{6}\.csv$/);
+      const file = path.join(scratchDir, `downloaded-${keys.length}.csv`);
+      await download.saveAs(file);
+      assert.equal(fs.readFileSync(file, "utf8"), expected, keys.join(" "));
+      // The box says so; any key closes it onto the table as it was.
+      assert.equal(await settle(page), "waiting");
+      await page.keyboard.press("Space");
+      await settle(page);
+      await expectNativePicture(page, "signal_synthesis", script.join(" "), `table after ${keys.join(" ")}`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
   });
 
   test("offers both programs and fetches nothing from elsewhere", { timeout: 60000 }, async () => {

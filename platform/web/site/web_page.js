@@ -6,7 +6,8 @@
 // column per pixel). The PC's keys reach the program wherever the focus is on the page, and the
 // browser's keys for reloading or leaving it do nothing while the program runs; on a touch screen
 // a key bar stands beside the picture. Leaving a page on which something has been typed asks
-// first. When the program has ended the page offers a new start.
+// first. The files the program hands out (F2) are offered as downloads. When the program has
+// ended the page offers a new start.
 //
 // body's data-state tells what the program does, for a person's style sheet or for automation:
 // "loading", "waiting" (for a key, with none on its way), "working", "ended" or "failed".
@@ -24,6 +25,7 @@ const pageTexts = {
   // key), the name spoken for it, and its group.
   keys: [
     { key: "F1", label: "F1", caption: "Помощь", group: "function" },
+    { key: "F2", label: "F2", caption: "Сохранить", group: "function" },
     { key: "F5", label: "F5", caption: "О программе", group: "function" },
     { key: "F10", label: "F10", caption: "Выход", group: "function" },
     { key: "Escape", label: "Esc", group: "move" },
@@ -226,6 +228,19 @@ function startProgram(createProgram) {
   window.addEventListener("resize", fit);
   fit();
 
+  const offerDownload = (name, blob) => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    // The browser has taken the file once the click is handled; the address is then let go.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    canvas.focus();
+  };
+
   const offerRestart = (text) => {
     const button = document.createElement("button");
     button.type = "button";
@@ -255,6 +270,19 @@ function startProgram(createProgram) {
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
         held.putImageData(new ImageData(pixels, width, height), 0, 0);
         drawSoon();
+      },
+      // A file the program hands out (a saved table): offered as a download.
+      download(name, bytes, type) {
+        offerDownload(name, new Blob([bytes], { type }));
+      },
+      // A picture the program hands out (the graph): offered as a PNG download.
+      downloadPicture(name, rgba, width, height) {
+        const image = document.createElement("canvas");
+        image.width = width;
+        image.height = height;
+        const pixels = new Uint8ClampedArray(rgba);
+        image.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+        image.toBlob((blob) => blob && offerDownload(name, blob), "image/png");
       },
       waiting(idle) {
         if (run === page) setState(idle ? "waiting" : "working");
