@@ -25,6 +25,14 @@ constexpr shell::ShellTexts kShellTexts{
     .close_title = " < Esc > "_cp,
     .help_close_title = " <Esc> "_cp,
     .about_key_title = "═╡  F5 - about the program ╞"_cp,
+    .file_written = "The file is written into the current directory:"_cp,
+    .file_downloaded = "The file is handed to the browser to download:"_cp,
+    .file_not_saved = "The file is not written:"_cp,
+    .file_not_allowed = "the current directory may not be written"_cp,
+    .file_no_space = "there is no room on the disk"_cp,
+    .file_too_many = "too many files within one second"_cp,
+    .file_failed = "the disk could not be written"_cp,
+    .file_unavailable = "files cannot be written here"_cp,
 };
 
 namespace signal_synthesis {
