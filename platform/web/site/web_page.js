@@ -25,7 +25,6 @@ const pageTexts = {
   // key), the name spoken for it, and its group.
   keys: [
     { key: "F1", label: "F1", caption: "Помощь", group: "function" },
-    { key: "F2", label: "F2", caption: "Сохранить", group: "function" },
     { key: "F5", label: "F5", caption: "О программе", group: "function" },
     { key: "F10", label: "F10", caption: "Выход", group: "function" },
     { key: "Escape", label: "Esc", group: "move" },
