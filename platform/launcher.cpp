@@ -24,6 +24,7 @@
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/program_icon.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/terminal/terminal_frontend.h"
 #include "platform/window_loader.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kRunError = 1;
+constexpr int kWindowIconSize = 64;
 
 // A command line that cannot be run; the message is one line for the user.
 struct UsageError {
@@ -198,6 +200,7 @@ int run_batch(const ProgramInfo& info, const BatchRequest& request) {
 }
 
 std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const ProgramInfo& info,
+                                        const LocalizedProgramBody& body,
                                         std::vector<KeyString> keys,
                                         const std::optional<WindowModule>& window) {
   if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
@@ -205,6 +208,11 @@ std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const Prog
     return window->open(
         {.program = std::string(info.name),
          .title = std::string(info.title.in(options.language)),
+         // The icon installed with the program, made from its main menu in Russian.
+         .icon = icon_from(first_screen([&](Adapter& adapter, Frontend& frontend) {
+                             body(Language::kRussian, adapter, frontend);
+                           }),
+                           kWindowIconSize),
          .aspect = options.aspect == "square" ? Aspect::kSquare : Aspect::kFourThree,
          .animate = !options.no_animation,
          .language = options.language});
@@ -275,7 +283,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
 
   std::unique_ptr<Frontend> frontend;
   try {
-    frontend = make_frontend(options, info, std::move(keys), window);
+    frontend = make_frontend(options, info, body, std::move(keys), window);
   } catch (const std::exception& error) {
     print_error(info, error.what());
     return kRunError;

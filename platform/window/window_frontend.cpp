@@ -64,6 +64,7 @@ class WindowFrontend final : public LocalFilesFrontend {
                          Adapter::kGraphicsWidth, Adapter::kGraphicsHeight,
                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdl_failure("cannot open a window");
+    set_icon();
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
     fit_to_screen();
     // The picture is scaled here, only where it changed, so the renderer has nothing to do but
@@ -198,6 +199,21 @@ class WindowFrontend final : public LocalFilesFrontend {
     SDL_SetWindowSize(window_.get(), size.w, size.h);
     SDL_SetWindowPosition(window_.get(), usable.x + frame.x + (room.w - size.w) / 2,
                           usable.y + frame.y + (room.h - size.h) / 2);
+  }
+
+  void set_icon() {
+    const Image& icon = options_.icon;
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.rgb.size() !=
+            static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height))
+      return;
+    // SDL copies the pixels; the surface only lends them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.rgb.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!surface) return;  // a window without an icon still works
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
   }
 
   const std::string& title() const {

@@ -14,6 +14,7 @@
 
 #include "platform/frontend.h"
 #include "platform/language.h"
+#include "platform/picture.h"
 #include "platform/window/window_layout.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ namespace platform {
 struct WindowOptions {
   std::string program = "program";  // names the screenshots, and the window without a title
   std::string title{};              // the window's title, UTF-8
+  Image icon{};                     // the window's icon, none when empty
   Aspect aspect = Aspect::kFourThree;
   bool animate = true;  // show the growth of windows step by step
   std::string screenshot_directory = ".";

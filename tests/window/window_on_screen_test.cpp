@@ -24,10 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/headless/program_icon.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/window_layout.h"
+#include "programs/signal_synthesis.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_binary.h"
 
@@ -103,7 +105,7 @@ std::vector<long> cardinal_property(Display* x, Window window, const char* name)
   unsigned long count = 0, after;
   unsigned char* data = nullptr;
   std::vector<long> values;
-  if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False, AnyPropertyType,
+  if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1 << 16, False, AnyPropertyType,
                          &type, &format, &count, &after, &data) == Success &&
       data && format == 32) {
     const long* longs = reinterpret_cast<const long*>(data);
@@ -111,6 +113,21 @@ std::vector<long> cardinal_property(Display* x, Window window, const char* name)
   }
   if (data) XFree(data);
   return values;
+}
+
+std::string utf8_property(Display* x, Window window, const char* name) {
+  Atom type;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False,
+                         XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8)
+    text.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return text;
 }
 
 template <typename Done>
@@ -152,7 +169,7 @@ class XScreen {
       return;
     // A panel mapped while the window manager still starts up may go unnoticed: mapped again.
     const Window panel = add_panel();
-    for (int attempt = 0; attempt < 5 && !ready_; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !ready_; ++attempt) {
       XUnmapWindow(x_, panel);
       XMapWindow(x_, panel);
       XMoveWindow(x_, panel, 0, height_ - kPanelHeight);
@@ -162,7 +179,7 @@ class XScreen {
             const auto area = work_area();
             return area.size() == 4 && area[3] == height_ - kPanelHeight;
           },
-          2s);
+          500ms);
     }
   }
   ~XScreen() {
@@ -435,6 +452,38 @@ TEST(WindowOnAScreen, FitsThePictureAgainWhenResizedAndInFullScreen) {
   ASSERT_TRUE(shown) << "not in full screen";
   EXPECT_EQ(pixels_unlike_the_menu(*shown, platform::Aspect::kFourThree), 0);
   EXPECT_EQ(platform::picture_area(1366, 768, 720, 400, platform::Aspect::kFourThree).h, 768);
+}
+
+// The window is titled with the program's name as its title bar says it, in the language of the
+// run, and has the icon its installation has.
+TEST(WindowOnAScreen, NamedAsItsTitleBarSaysWithTheInstalledIcon) {
+  if (!find_program("Xvfb") || !find_program("openbox"))
+    GTEST_SKIP() << "needs Xvfb and openbox (scripts/deps installs them)";
+  XScreen screen(1024, 768);
+  ASSERT_TRUE(screen.ready());
+  const platform::Image icon =
+      platform::icon_from(platform::first_screen(programs::run_signal_synthesis), 64);
+  for (const auto& [lang, title] :
+       {std::pair{"--lang=ru", "Синтез несинусоидальных сигналов"},
+        std::pair{"--lang=en", "Synthesis of non-sinusoidal signals"}}) {
+    std::vector<std::string> args = program_args("");
+    args.push_back(lang);
+    Child program(args, environment_with_display(screen.name()));
+    std::optional<Window> window;
+    ASSERT_TRUE(
+        wait_until([&] { return (window = screen.window_of(program.pid())).has_value(); }, 10s));
+    EXPECT_EQ(utf8_property(screen.x(), *window, "_NET_WM_NAME"), title) << lang;
+    const std::vector<long> shown = cardinal_property(screen.x(), *window, "_NET_WM_ICON");
+    ASSERT_GE(shown.size(), 2u) << "no icon";
+    ASSERT_EQ(shown[0], icon.width);
+    ASSERT_EQ(shown[1], icon.height);
+    ASSERT_EQ(shown.size(), 2 + icon.rgb.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < icon.rgb.size(); ++i)
+      wrong +=
+          (static_cast<std::uint32_t>(shown[2 + i]) & 0xFFFFFFFF) != (0xFF000000 | icon.rgb[i]);
+    EXPECT_EQ(wrong, 0) << "the icon's pixels, opaque";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StudentsScreens, WindowOnScreen,
