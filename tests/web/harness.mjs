@@ -144,34 +144,40 @@ export function pictureDifference(shot, reference) {
   return count === 0 ? null : `${count} pixels differ (scale ${scale}), the first at ${first}`;
 }
 
-// Where `shot` is not `reference` scaled sharply to any size: every pixel of the shot must be a
-// colour of the reference pixel it covers or a blend of that pixel's neighbours (smoothing across
-// one pixel's edge, nothing wider); null when it is, else a description of the first fault.
-export function sharpDifference(shot, reference) {
+// Every pixel (x, y) of `shot` with the pixel (rx, ry) of `reference` that it covers, when `shot`
+// shows `reference` scaled to its size.
+function* coveredPixels(shot, reference) {
   const across = reference.width / shot.width;
   const down = reference.height / shot.height;
   for (let y = 0; y < shot.height; ++y) {
     const ry = Math.min(reference.height - 1, Math.floor((y + 0.5) * down));
-    for (let x = 0; x < shot.width; ++x) {
-      const rx = Math.min(reference.width - 1, Math.floor((x + 0.5) * across));
-      const s = (y * shot.width + x) * 4;
-      for (let k = 0; k < 3; ++k) {
-        let low = 255;
-        let high = 0;
-        for (let ny = Math.max(0, ry - 1); ny <= Math.min(reference.height - 1, ry + 1); ++ny) {
-          for (let nx = Math.max(0, rx - 1); nx <= Math.min(reference.width - 1, rx + 1); ++nx) {
-            const value = reference.data[(ny * reference.width + nx) * 4 + k];
-            low = Math.min(low, value);
-            high = Math.max(high, value);
-          }
+    for (let x = 0; x < shot.width; ++x)
+      yield [x, y, Math.min(reference.width - 1, Math.floor((x + 0.5) * across)), ry];
+  }
+}
+
+// Where `shot` is not `reference` scaled sharply to any size: every pixel of the shot must be a
+// colour of the reference pixel it covers or a blend of that pixel's neighbours (smoothing across
+// one pixel's edge, nothing wider); null when it is, else a description of the first fault.
+export function sharpDifference(shot, reference) {
+  for (const [x, y, rx, ry] of coveredPixels(shot, reference)) {
+    const s = (y * shot.width + x) * 4;
+    for (let k = 0; k < 3; ++k) {
+      let low = 255;
+      let high = 0;
+      for (let ny = Math.max(0, ry - 1); ny <= Math.min(reference.height - 1, ry + 1); ++ny) {
+        for (let nx = Math.max(0, rx - 1); nx <= Math.min(reference.width - 1, rx + 1); ++nx) {
+          const value = reference.data[(ny * reference.width + nx) * 4 + k];
+          low = Math.min(low, value);
+          high = Math.max(high, value);
         }
-        const value = shot.data[s + k];
-        if (value < low - 1 || value > high + 1)
-          return (
-            `(${x}, ${y}) of ${shot.width} x ${shot.height} has a colour that picture pixel ` +
-            `(${rx}, ${ry}) and its neighbours lack`
-          );
       }
+      const value = shot.data[s + k];
+      if (value < low - 1 || value > high + 1)
+        return (
+          `(${x}, ${y}) of ${shot.width} x ${shot.height} has a colour that picture pixel ` +
+          `(${rx}, ${ry}) and its neighbours lack`
+        );
     }
   }
   return null;
@@ -187,24 +193,18 @@ export function sharpShare(shot, reference) {
   };
   let edge = 0;
   let exact = 0;
-  const down = reference.height / shot.height;
-  const across = reference.width / shot.width;
-  for (let y = 0; y < shot.height; ++y) {
-    const ry = Math.min(reference.height - 1, Math.floor((y + 0.5) * down));
-    for (let x = 0; x < shot.width; ++x) {
-      const rx = Math.min(reference.width - 1, Math.floor((x + 0.5) * across));
-      const own = colour(rx, ry);
-      const neighbours = [
-        [rx - 1, ry],
-        [rx + 1, ry],
-        [rx, ry - 1],
-        [rx, ry + 1],
-      ].filter(([nx, ny]) => nx >= 0 && ny >= 0 && nx < reference.width && ny < reference.height);
-      if (neighbours.every(([nx, ny]) => colour(nx, ny) === own)) continue;
-      ++edge;
-      const s = (y * shot.width + x) * 4;
-      if (((shot.data[s] << 16) | (shot.data[s + 1] << 8) | shot.data[s + 2]) === own) ++exact;
-    }
+  for (const [x, y, rx, ry] of coveredPixels(shot, reference)) {
+    const own = colour(rx, ry);
+    const neighbours = [
+      [rx - 1, ry],
+      [rx + 1, ry],
+      [rx, ry - 1],
+      [rx, ry + 1],
+    ].filter(([nx, ny]) => nx >= 0 && ny >= 0 && nx < reference.width && ny < reference.height);
+    if (neighbours.every(([nx, ny]) => colour(nx, ny) === own)) continue;
+    ++edge;
+    const s = (y * shot.width + x) * 4;
+    if (((shot.data[s] << 16) | (shot.data[s + 1] << 8) | shot.data[s + 2]) === own) ++exact;
   }
   return edge === 0 ? 1 : exact / edge;
 }
