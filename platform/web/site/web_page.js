@@ -66,7 +66,8 @@ function keepSiteOffline() {
 }
 
 // The browser's own keys for reloading the page or leaving it, which a page may keep from the
-// browser: a stray one must not end a student's session (F5, Alt+arrow and Alt+Home are the program's).
+// browser: a stray one must not end a student's session. (F5, Alt+arrow and Alt+Home are keys of
+// the program.)
 function leavesPage(event) {
   if (["BrowserRefresh", "BrowserBack", "BrowserForward", "BrowserHome"].includes(event.key))
     return true;
