@@ -89,7 +89,8 @@ async function openPage(file, { steady = true, context: given = null } = {}) {
       return put.apply(this, args);
     };
   });
-  await page.goto(`${site.url}${file}${steady ? "?blink=off" : ""}`);
+  const query = file.includes("?") ? "&" : "?";
+  await page.goto(`${site.url}${file}${steady ? `${query}blink=off` : ""}`);
   return page;
 }
 
@@ -162,8 +163,8 @@ async function canvasPictures(page) {
   return { held, shown: readPng(Buffer.from(shown.slice(shown.indexOf(",") + 1), "base64")) };
 }
 
-async function expectNativePicture(page, program, script, label) {
-  const native = nativeScreen(program, script);
+async function expectNativePicture(page, program, script, label, language = "ru") {
+  const native = nativeScreen(program, script, language);
   const { held, shown } = await canvasPictures(page);
   const name = `${program}-${label.replace(/[^A-Za-z0-9]+/g, "_")}`;
   const heldDifference = pictureDifference(held, native.picture);
@@ -287,6 +288,70 @@ for (const [program, steps] of Object.entries(sessions)) {
     });
   });
 }
+
+// The English site: each program's page and the index, chosen by "?lang=en" or the index's switch.
+describe("in English", { skip }, () => {
+  const steps = {
+    signal_synthesis: ["Enter", "F1", "Esc", ...spectrum.slice(1), "Enter", "Down", "Enter"],
+    transient_analysis: ["F1", "F5", "Esc", "Esc", "Enter"],
+  };
+  for (const [program, tokens] of Object.entries(steps)) {
+    test(`${program} speaks English with ?lang=en`, { timeout: 120000 }, async () => {
+      const page = await openPage(`${program}.html?lang=en`);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+      assert.match(await page.title(), /^[ -~]+$/, "an English title");
+      assert.match(await page.locator("#keys-line").innerText(), /F1 — help/);
+      assert.equal(await page.locator("#home").getAttribute("href"), "index.html?lang=en");
+      await settle(page);
+      await expectNativePicture(page, program, "", "main menu in English", "en");
+      await type(page, tokens);
+      await settle(page);
+      await expectNativePicture(page, program, tokens.join(" "), "screens in English", "en");
+      await type(page, ["Esc", "F10", "F10"]);
+      assert.equal(await settle(page), "ended");
+      await expectNativePicture(page, program, [...tokens, "Esc", "F10", "F10"].join(" "),
+                                "the end in English", "en");
+      assert.match(await page.locator("#notice").innerText(), /The program has ended\./);
+      assert.equal(await page.locator("#notice button").innerText(), "Start again");
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+
+  test("the index switches between Russian and English", { timeout: 60000 }, async () => {
+    const page = await openPage("index.html", { steady: false });
+    const shownLanguage = () =>
+      page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        shown: [...document.querySelectorAll("main")].filter((m) => !m.hidden).map((m) => m.lang),
+        links: [...document.querySelectorAll("main:not([hidden]) a.program")].map((a) =>
+          a.getAttribute("href"),
+        ),
+      }));
+    assert.deepEqual(await shownLanguage(), {
+      lang: "ru",
+      shown: ["ru"],
+      links: ["signal_synthesis.html", "transient_analysis.html"],
+    });
+    await page.getByRole("link", { name: "English" }).click();
+    await page.waitForURL(/lang=en/);
+    assert.deepEqual(await shownLanguage(), {
+      lang: "en",
+      shown: ["en"],
+      links: ["signal_synthesis.html?lang=en", "transient_analysis.html?lang=en"],
+    });
+    assert.equal(await page.title(), "Theory of electrical circuits: programs for the coursework");
+    await page.getByRole("link", { name: "Signal synthesis" }).click();
+    await page.waitForURL(/signal_synthesis\.html\?lang=en/);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    await page.getByRole("link", { name: "Programs" }).click();
+    await page.getByRole("link", { name: "Русский" }).click();
+    await page.waitForURL(/lang=ru/);
+    assert.equal((await shownLanguage()).lang, "ru");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});
 
 describe("the page", { skip }, () => {
   test("takes the PC's keys from the browser and leaves it its own", { timeout: 60000 }, async () => {
@@ -590,17 +655,17 @@ describe("the page", { skip }, () => {
       await offline.close();
     }
     await page.reload();
-    assert.match(await page.locator("h1").innerText(), /Теория электрических цепей/);
+    assert.match(await page.locator("main:not([hidden]) h1").innerText(), /Теория электрических цепей/);
     // An updated page replaces the kept one at the next visit with the network.
     await context.setOffline(false);
     const index = fs.readFileSync(path.join(siteDir, "index.html"), "utf8");
     site.replace("index.html", index.replace("<h1>", "<h1>Обновлено. "));
     try {
       await page.reload();
-      assert.match(await page.locator("h1").innerText(), /^Обновлено/);
+      assert.match(await page.locator("main:not([hidden]) h1").innerText(), /^Обновлено/);
       await context.setOffline(true);
       await page.reload();
-      assert.match(await page.locator("h1").innerText(), /^Обновлено/);
+      assert.match(await page.locator("main:not([hidden]) h1").innerText(), /^Обновлено/);
     } finally {
       site.replace("index.html", index);
     }

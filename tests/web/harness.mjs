@@ -93,7 +93,8 @@ export async function serveSite() {
 
 // The native program's final screen after a key script, as the window front end draws it
 // (9-pixel text cells, the cursor shown, blinking characters visible), and its JSON dump.
-export function nativeScreen(program, script) {
+// The native program speaks `language`, as the page does: Russian unless it says otherwise.
+export function nativeScreen(program, script, language = "ru") {
   const png = path.join(scratchDir, `${program}.png`);
   const dump = path.join(scratchDir, `${program}.json`);
   execFileSync(
@@ -104,6 +105,7 @@ export function nativeScreen(program, script) {
       `--png=${png}`,
       "--png-cell-width=9",
       `--dump=${dump}`,
+      `--lang=${language}`,
     ],
     { timeout: 30000, stdio: ["ignore", "ignore", "pipe"] },
   );

@@ -15,29 +15,100 @@
 // data-keypad lists the characters of the program's own keys for the key bar.
 "use strict";
 
-// Every text the page shows, in one place.
-const pageTexts = {
-  ended: "Программа завершена.",
-  failed: (error) => `Программа остановлена из-за ошибки: ${error || "неизвестная ошибка"}.`,
-  restart: "Запустить снова",
-  keyBar: "Клавиши программы",
-  // The key bar's keys: event.key and event.code, the label (and what it does, for a function
-  // key), the name spoken for it, and its group.
-  keys: [
-    { key: "F1", label: "F1", caption: "Помощь", group: "function" },
-    { key: "F5", label: "F5", caption: "О программе", group: "function" },
-    { key: "F10", label: "F10", caption: "Выход", group: "function" },
-    { key: "Escape", label: "Esc", group: "move" },
-    { key: "PageUp", label: "PgUp", group: "move" },
-    { key: "ArrowUp", label: "↑", name: "Стрелка вверх", group: "move" },
-    { key: "PageDown", label: "PgDn", group: "move" },
-    { key: "Backspace", label: "⌫", name: "Backspace", group: "move" },
-    { key: "ArrowLeft", label: "←", name: "Стрелка влево", group: "move" },
-    { key: "ArrowDown", label: "↓", name: "Стрелка вниз", group: "move" },
-    { key: "ArrowRight", label: "→", name: "Стрелка вправо", group: "move" },
-    { key: "Enter", label: "Enter", group: "move" },
-  ],
+// The language of the site: "?lang=en" in a page's address gives English, anything else
+// Russian, the course's own language. The program is started in the same language.
+const siteLanguage = new URLSearchParams(location.search).get("lang") === "en" ? "en" : "ru";
+
+// The key bar's keys: event.key and event.code, the label (and what it does, for a function key,
+// in `captions`), the name spoken for it (in `names`), and its group.
+const keyBarKeys = [
+  { key: "F1", label: "F1", caption: "help", group: "function" },
+  { key: "F5", label: "F5", caption: "about", group: "function" },
+  { key: "F10", label: "F10", caption: "exit", group: "function" },
+  { key: "Escape", label: "Esc", group: "move" },
+  { key: "PageUp", label: "PgUp", group: "move" },
+  { key: "ArrowUp", label: "↑", name: "up", group: "move" },
+  { key: "PageDown", label: "PgDn", group: "move" },
+  { key: "Backspace", label: "⌫", name: "backspace", group: "move" },
+  { key: "ArrowLeft", label: "←", name: "left", group: "move" },
+  { key: "ArrowDown", label: "↓", name: "down", group: "move" },
+  { key: "ArrowRight", label: "→", name: "right", group: "move" },
+  { key: "Enter", label: "Enter", group: "move" },
+];
+
+// Every text the pages show, one table per language. A program page's own lines stand in Russian
+// in its HTML and are replaced from here; its title comes from the page (data-title-en).
+const siteTexts = {
+  ru: {
+    ended: "Программа завершена.",
+    failed: (error) => `Программа остановлена из-за ошибки: ${error || "неизвестная ошибка"}.`,
+    restart: "Запустить снова",
+    keyBar: "Клавиши программы",
+    captions: { help: "Помощь", about: "О программе", exit: "Выход" },
+    names: {
+      up: "Стрелка вверх",
+      backspace: "Backspace",
+      left: "Стрелка влево",
+      down: "Стрелка вниз",
+      right: "Стрелка вправо",
+    },
+    programs: "Программы",
+    keysLine:
+      "F1 — помощь, F5 — о программе, F10 — выход. Если браузер не отдаёт функциональную " +
+      "клавишу, нажмите Esc и сразу цифру: Esc 1 — F1, Esc 5 — F5, Esc 0 — F10.",
+    screen: "Экран программы",
+  },
+  en: {
+    ended: "The program has ended.",
+    failed: (error) => `The program was stopped by an error: ${error || "unknown error"}.`,
+    restart: "Start again",
+    keyBar: "The program's keys",
+    captions: { help: "Help", about: "About", exit: "Exit" },
+    names: {
+      up: "Arrow up",
+      backspace: "Backspace",
+      left: "Arrow left",
+      down: "Arrow down",
+      right: "Arrow right",
+    },
+    programs: "Programs",
+    keysLine:
+      "F1 — help, F5 — about, F10 — exit. Where the browser keeps a function key for itself, " +
+      "press Esc and at once a digit: Esc 1 — F1, Esc 5 — F5, Esc 0 — F10.",
+    screen: "The program's screen",
+  },
 };
+const pageTexts = siteTexts[siteLanguage];
+
+// A page of the site in the site's language: a link to another page keeps it.
+const inSiteLanguage = (href) => (siteLanguage === "en" ? `${href}?lang=en` : href);
+
+// Puts a program page's own lines into the site's language.
+function translateProgramPage() {
+  document.documentElement.lang = siteLanguage;
+  const home = document.getElementById("home");
+  home.textContent = pageTexts.programs;
+  home.href = inSiteLanguage("index.html");
+  document.getElementById("keys-line").textContent = pageTexts.keysLine;
+  document.getElementById("screen").setAttribute("aria-label", pageTexts.screen);
+  if (siteLanguage === "en") {
+    const title = document.body.dataset.titleEn;
+    document.title = title;
+    document.getElementById("title").textContent = title;
+  }
+}
+
+// Shows the index in the site's language: the section of that language, its title, and the links
+// to the programs in it.
+function showIndexInSiteLanguage() {
+  document.documentElement.lang = siteLanguage;
+  for (const section of document.querySelectorAll("main[lang]"))
+    section.hidden = section.lang !== siteLanguage;
+  const shown = document.querySelector(`main[lang="${siteLanguage}"]`);
+  document.title = shown.dataset.title;
+  for (const link of shown.querySelectorAll("a.program"))
+    link.href = inSiteLanguage(link.getAttribute("href"));
+}
 
 // The event.code of a character typed on the key bar, as the main keyboard's key gives it.
 const characterCode = (ch) => {
@@ -79,6 +150,7 @@ function leavesPage(event) {
 
 function startProgram(createProgram) {
   keepSiteOffline();
+  translateProgramPage();
   const canvas = document.getElementById("screen");
   const picture = document.getElementById("picture");
   const stage = document.getElementById("stage");
@@ -214,7 +286,12 @@ function startProgram(createProgram) {
     groups[group].append(button);
   };
   keyBar.setAttribute("aria-label", pageTexts.keyBar);
-  for (const key of pageTexts.keys) addKey(key);
+  for (const key of keyBarKeys)
+    addKey({
+      ...key,
+      caption: key.caption && pageTexts.captions[key.caption],
+      name: key.name && pageTexts.names[key.name],
+    });
   for (const ch of keypad) addKey({ key: ch, code: characterCode(ch), label: ch, group: "type" });
   const showKeyBar = () => {
     if (!keyBar.hidden) return;
@@ -303,6 +380,7 @@ function startProgram(createProgram) {
     createProgram({
       page,
       canvas,
+      arguments: [`--lang=${siteLanguage}`],
       onAbort: (what) => page.programEnded(false, String(what)),
     }).catch((error) => page.programEnded(false, String(error)));
     canvas.focus();
