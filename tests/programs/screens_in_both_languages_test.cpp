@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "programs/signal_synthesis.h"
 #include "programs/transient_analysis.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/run_binary.h"
 
 namespace {
 
@@ -24,8 +26,14 @@ using test_support::HeadlessRun;
 
 enum class Program { kSynthesis, kTransient };
 
+// Each run in a directory of its own, where F2 writes its file.
 HeadlessRun RunIn(Program program, Language language, const std::string& script) {
-  return test_support::run_headless(
+  static int runs = 0;
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path dir = test_support::scratch_path("walk" + std::to_string(++runs));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  HeadlessRun run = test_support::run_headless(
       [&](platform::Adapter& adapter, platform::Frontend& frontend) {
         if (program == Program::kSynthesis)
           programs::run_signal_synthesis_in(language, adapter, frontend);
@@ -33,6 +41,9 @@ HeadlessRun RunIn(Program program, Language language, const std::string& script)
           programs::run_transient_analysis_in(language, adapter, frontend);
       },
       script);
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
+  return run;
 }
 
 // CP866 codes of Cyrillic letters: А..п, р..ё and the Ukrainian and Belarusian letters after them.
@@ -142,6 +153,7 @@ const Screen kScreens[] = {
     {Program::kSynthesis, "results without data", "Down Enter"},
     {Program::kSynthesis, "results table", SpectrumTyped() + " Enter Down Enter"},
     {Program::kSynthesis, "results help", SpectrumTyped() + " Enter Down Enter F1"},
+    {Program::kSynthesis, "results saved", SpectrumTyped() + " Enter Down Enter F2"},
     {Program::kSynthesis, "graph", SpectrumTyped() + " Enter Down Down Enter"},
     {Program::kSynthesis, "about over the graph", SpectrumTyped() + " Enter Down Down Enter F5"},
     {Program::kSynthesis, "calculator", "Down Down Down Enter \"3i~4m\" \"*\" \"2\""},
@@ -163,6 +175,7 @@ const Screen kScreens[] = {
     {Program::kTransient, "results without data", "Down Enter"},
     {Program::kTransient, "results table", kDecayTyped + " Enter Down Enter"},
     {Program::kTransient, "results help", kDecayTyped + " Enter Down Enter F1"},
+    {Program::kTransient, "results saved", kDecayTyped + " Enter Down Enter F2"},
     {Program::kTransient, "exit", "F10", true},
 };
 
