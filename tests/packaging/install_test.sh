@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install of a build into a scratch prefix: the files an installation holds, each manual
-# page rendered without a warning, each desktop entry valid, and the installed programs running
-# without the window's libraries. Usage: install_test.sh BUILD_DIR
+# page (English and Russian) rendered without a warning, each desktop entry valid, and the
+# installed programs running without the window's libraries. Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -11,8 +11,8 @@ status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
 for program in signal_synthesis transient_analysis; do
-  for file in "bin/$program" "share/man/man1/$program.1.gz" "share/applications/$program.desktop" \
-              "share/metainfo/$program.metainfo.xml"; do
+  for file in "bin/$program" "share/man/man1/$program.1.gz" "share/man/ru/man1/$program.1.gz" \
+              "share/applications/$program.desktop" "share/metainfo/$program.metainfo.xml"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
   done
   for size in 16 24 32 48 64 128 256; do
@@ -23,8 +23,10 @@ for program in signal_synthesis transient_analysis; do
                              awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$icon is $width x $height"
   done
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$program.1.gz" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man page of $program: $warnings"
+  for page in "man1/$program.1.gz" "ru/man1/$program.1.gz"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+  done
   desktop-file-validate "$prefix/share/applications/$program.desktop" || fail "$program.desktop"
   grep -qx "Exec=$program --frontend=window" "$prefix/share/applications/$program.desktop" ||
     fail "$program.desktop does not start the window"
