@@ -24,6 +24,7 @@
 #include "platform/pacer.h"
 #include "platform/picture.h"
 #include "platform/shown_screen.h"
+#include "platform/window/notice_strip.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl_video.h"
@@ -137,6 +138,7 @@ class WindowFrontend final : public LocalFilesFrontend {
 
   void close(const Adapter& adapter, bool ended) override {
     if (window_) SDL_StopTextInput();
+    notice_texture_.reset();
     texture_.reset();
     renderer_.reset();
     window_.reset();
@@ -220,16 +222,42 @@ class WindowFrontend final : public LocalFilesFrontend {
     return options_.title.empty() ? options_.program : options_.title;
   }
 
-  // Shows `text` in the title bar for a while, leaving the picture as the program drew it.
+  // Shows `text` for a while in the title bar, and in full screen, where there is none, over the
+  // bottom of the picture; the emulated screen stays as the program drew it.
   void notify(const std::string& text) {
     SDL_SetWindowTitle(window_.get(), text.c_str());
+    notice_ = text;
+    notice_texture_.reset();
     notice_until_ = Clock::now() + kNoticeTime;
+    redraw_ = true;
   }
 
   void end_notice_when_due() {
     if (!notice_until_ || Clock::now() < *notice_until_) return;
     notice_until_.reset();
+    notice_.clear();
+    notice_texture_.reset();
+    redraw_ = true;
     if (window_) SDL_SetWindowTitle(window_.get(), title().c_str());
+  }
+
+  // The notice in full screen: centred at the bottom, in whole multiples of the picture's pixels.
+  void draw_notice(int width, int height, const PixelRect& area) {
+    if (notice_.empty() || !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
+    const int scale = std::max(1, area.h / Adapter::kGraphicsHeight);
+    if (!notice_texture_ || notice_scale_ != scale) {
+      const Image strip = notice_strip(notice_, width / (8 * scale));
+      notice_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                              SDL_TEXTUREACCESS_STATIC, strip.width, strip.height));
+      if (!notice_texture_) return;  // the title bar still says it
+      SDL_UpdateTexture(notice_texture_.get(), nullptr, strip.rgb.data(), strip.width * 4);
+      notice_scale_ = scale;
+      notice_width_ = strip.width;
+      notice_height_ = strip.height;
+    }
+    const SDL_Rect destination{(width - notice_width_ * scale) / 2, height - notice_height_ * scale,
+                               notice_width_ * scale, notice_height_ * scale};
+    SDL_RenderCopy(renderer_.get(), notice_texture_.get(), nullptr, &destination);
   }
 
   void handle(const SDL_Event& event) {
@@ -255,6 +283,7 @@ class WindowFrontend final : public LocalFilesFrontend {
         break;
       case SDL_RENDER_DEVICE_RESET:  // the textures are gone
         texture_.reset();
+        notice_texture_.reset();
         redraw_ = true;
         break;
       case SDL_KEYDOWN: {
@@ -341,6 +370,7 @@ class WindowFrontend final : public LocalFilesFrontend {
       const SDL_Rect destination{area.x, area.y, texture_width_, texture_height_};
       SDL_RenderCopy(renderer, texture_.get(), nullptr, &destination);
     }
+    draw_notice(width, height, area);
     SDL_RenderPresent(renderer);
     redraw_ = false;
     last_frame_ = Clock::now();
@@ -382,7 +412,10 @@ class WindowFrontend final : public LocalFilesFrontend {
   bool closed_ = false;          // the window was closed
   bool closed_by_user_ = false;  // ... and the program ended for it
   Pacer pacer_;
-  Deadline notice_until_;  // when the title bar shows the title again
+  Deadline notice_until_;               // when the title bar shows the title again
+  std::string notice_;                  // shown until then
+  SdlPtr<SDL_Texture> notice_texture_;  // the notice over the picture in full screen
+  int notice_scale_ = 0, notice_width_ = 0, notice_height_ = 0;
 
   const ScreenBlink blink_;  // the VGA's frame counter starts with the window
   Image image_;              // the picture as shown

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -316,7 +317,22 @@ TEST_F(WindowFrontend, ProgramThatEndsLeavesItsTextPageInTheTerminal) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "До свидания!\n\n    (c) 1994\n");
 }
 
-TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyInTheTitleBarForTwoSeconds) {
+// The colours of the bottom `rows` rows of what the window shows.
+std::set<std::uint32_t> colours_at_the_bottom(int rows) {
+  SDL_Renderer* renderer = SDL_GetRenderer(only_window());
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4);
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = static_cast<std::size_t>(height - rows) * static_cast<std::size_t>(width);
+       i < pixels.size(); ++i)
+    colours.insert(pixels[i] & 0xFFFFFF);
+  return colours;
+}
+
+TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyForTwoSecondsInTheTitleBarOrInFullScreen) {
   // A directory the program may not write in (root may write in any other).
   const std::string closed = geteuid() == 0 ? "/sys" : directory + "/closed";
   if (closed != "/sys") {
@@ -325,20 +341,26 @@ TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyInTheTitleBarForTwoSeco
   }
   WindowOptions shut = options();
   shut.screenshot_directory = closed;
-  Adapter adapter;
+  Adapter adapter;  // a black screen
   auto window = make_window_frontend(shut);
   window->present(adapter);
-  for (SDL_Event event : press(SDLK_F5, KMOD_RCTRL)) SDL_PushEvent(&event);
+  for (SDL_Event event : join({press(SDLK_RETURN, KMOD_LALT), press(SDLK_F5, KMOD_RCTRL)}))
+    SDL_PushEvent(&event);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(window->next_key(Clock::now()), std::nullopt);
+  EXPECT_EQ(window->next_key(Clock::now() + 50ms), std::nullopt);  // the program waits
   testing::internal::GetCapturedStderr();
   const std::string notice = SDL_GetWindowTitle(only_window());
   EXPECT_TRUE(notice.starts_with("Снимок экрана не сохранён: ")) << notice;
   EXPECT_NE(notice.find(closed), std::string::npos) << notice;
-  const Image before = render_picture(adapter, {.cell_width = 9});
+  // Full screen has no title bar: the notice is over the bottom of the picture, white on blue.
+  ASSERT_TRUE(SDL_GetWindowFlags(only_window()) & SDL_WINDOW_FULLSCREEN);
+  const std::set<std::uint32_t> shown = colours_at_the_bottom(8);
+  EXPECT_TRUE(shown.contains(kVgaPalette[1]) && shown.contains(kVgaPalette[15]))
+      << testing::PrintToString(shown);
+
   EXPECT_EQ(window->next_key(Clock::now() + 2100ms), std::nullopt);
   EXPECT_STREQ(SDL_GetWindowTitle(only_window()), "Окно проверки") << "the notice is gone";
-  EXPECT_EQ(render_picture(adapter, {.cell_width = 9}).rgb, before.rgb);
+  EXPECT_EQ(colours_at_the_bottom(8), std::set<std::uint32_t>{0u}) << "the notice is gone";
   window->close(adapter, false);
   if (closed != "/sys") fs::permissions(closed, fs::perms::owner_all);
 }
