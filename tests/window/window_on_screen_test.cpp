@@ -161,6 +161,8 @@ class XScreen {
     name_ = ":" + number;
     x_ = XOpenDisplay(name_.c_str());
     if (!x_) return;
+    // A window that goes away or moves between two requests is an answer, not the end of the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     manager_.emplace(std::vector<std::string>{*find_program("openbox"), "--sm-disable"},
                      environment_with_display(name_));
     const Window root = DefaultRootWindow(x_);
@@ -260,9 +262,15 @@ Geometry geometry_of(Display* x, Window window) {
   return g;
 }
 
-// The window's pixels as 0xRRGGBB, by rows.
+// The window's pixels as 0xRRGGBB, by rows; none while it is not on the screen whole (being
+// mapped or moved).
 std::vector<std::uint32_t> pixels_of(Display* x, Window window, const Geometry& g) {
   std::vector<std::uint32_t> pixels;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(x, window, &attributes) || attributes.map_state != IsViewable ||
+      g.x < 0 || g.y < 0 || g.x + g.w > WidthOfScreen(attributes.screen) ||
+      g.y + g.h > HeightOfScreen(attributes.screen))
+    return pixels;
   XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(g.w), static_cast<unsigned>(g.h),
                             AllPlanes, ZPixmap);
   if (!image) return pixels;
