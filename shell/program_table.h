@@ -31,8 +31,8 @@ struct InfoWindow {
   int cols = 0;
   int attr = 0;
   int frame = 0;
-  std::string_view title;  // empty: none
-  std::span<const WindowLine> lines;
+  std::string_view title{};  // empty: none
+  std::span<const WindowLine> lines{};
 };
 
 // The status text of row 25 for one mode (80 characters).
@@ -46,14 +46,14 @@ struct FieldConstants {
   float MaxLen = 0;      // longest entry, characters
   float FieldLimit = 0;  // largest accepted magnitude
   std::string_view FieldMark;
-  std::string_view limit_message;  // written from window column 20 of the message line
-  std::string_view sign_message;   // written from window column 15
+  std::string_view limit_message{};  // written from window column 20 of the message line
+  std::string_view sign_message{};   // written from window column 15
 };
 
 // The parameters of the number window of CHECKDIALOG and the valid item numbers.
 struct CheckDialogParameters {
   int number_window_width = 0;
-  std::string_view second_prompt;
+  std::string_view second_prompt{};
   int number_column = 0;
   bool round_down = false;  // ItemNumber is rounded down before its range is tested
   float first_item = 0;
