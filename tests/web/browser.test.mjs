@@ -540,7 +540,12 @@ describe("the page", { skip }, () => {
           button.y >= textScreen.y + textScreen.height || button.y + button.height <= textScreen.y;
         assert.ok(apart, `${button.key} covers the screen`);
       }
-      for (const [key, text] of [["F1", "F1Помощь"], ["F5", "F5О программе"], ["F10", "F10Выход"]])
+      for (const [key, text] of [
+        ["F1", "F1Помощь"],
+        ["F2", "F2Сохранить"],
+        ["F5", "F5О программе"],
+        ["F10", "F10Выход"],
+      ])
         assert.equal(buttons.find((button) => button.key === key)?.text, text);
       if (viewport.width < viewport.height)
         assert.ok(textScreen.height / 25 >= 9, `a text row is ${textScreen.height / 25} px high`);

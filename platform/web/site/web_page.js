@@ -23,6 +23,7 @@ const siteLanguage = new URLSearchParams(location.search).get("lang") === "en" ?
 // in `captions`), the name spoken for it (in `names`), and its group.
 const keyBarKeys = [
   { key: "F1", label: "F1", caption: "help", group: "function" },
+  { key: "F2", label: "F2", caption: "save", group: "function" },
   { key: "F5", label: "F5", caption: "about", group: "function" },
   { key: "F10", label: "F10", caption: "exit", group: "function" },
   { key: "Escape", label: "Esc", group: "move" },
@@ -44,7 +45,7 @@ const siteTexts = {
     failed: (error) => `Программа остановлена из-за ошибки: ${error || "неизвестная ошибка"}.`,
     restart: "Запустить снова",
     keyBar: "Клавиши программы",
-    captions: { help: "Помощь", about: "О программе", exit: "Выход" },
+    captions: { help: "Помощь", save: "Сохранить", about: "О программе", exit: "Выход" },
     names: {
       up: "Стрелка вверх",
       backspace: "Backspace",
@@ -63,7 +64,7 @@ const siteTexts = {
     failed: (error) => `The program was stopped by an error: ${error || "unknown error"}.`,
     restart: "Start again",
     keyBar: "The program's keys",
-    captions: { help: "Help", about: "About", exit: "Exit" },
+    captions: { help: "Help", save: "Save", about: "About", exit: "Exit" },
     names: {
       up: "Arrow up",
       backspace: "Backspace",
