@@ -25,7 +25,7 @@ void BM_ScaleWholeTextPicture(benchmark::State& state) {
     benchmark::DoNotOptimize(scaled.update(picture, width, height));
   }
 }
-BENCHMARK(BM_ScaleWholeTextPicture)->Arg(1280)->Arg(2560);
+BENCHMARK(BM_ScaleWholeTextPicture)->Arg(1280)->Arg(2560)->Arg(2880);  // 2880: 3840 x 2160
 
 void BM_CursorBlinkFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = width * 3 / 4;
@@ -39,6 +39,6 @@ void BM_CursorBlinkFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(scaled.update(picture, width, height));
   }
 }
-BENCHMARK(BM_CursorBlinkFrame)->Arg(1280)->Arg(2560);
+BENCHMARK(BM_CursorBlinkFrame)->Arg(1280)->Arg(2560)->Arg(2880);
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
       {{"--frontend=headless", "--png-cell-width=7"}, "'7'"},
       {{"--frontend=headless", "--lang=de"}, "'de'"},
       {{"--frontend=headless", "--lang"}, "--lang"},
+      {{"--frontend=window", "--aspect=16:9"}, "'16:9'"},
+      {{"--frontend=headless", "--aspect=square"}, "--frontend=window"},
       {{"--frontend=terminal", "--png-cell-width=9"}, "--frontend=headless"},
 #ifdef HAVE_WINDOW_FRONTEND
       {{"--frontend=window", "--dump=x.json"}, "--frontend=headless"},
