@@ -58,7 +58,7 @@ constexpr std::array<WindowLine, 10> kAboutLines = {{
     {8, kCentred, "Synthesis of a periodic signal from the spectrum"_cp},
     {9, kCentred, "of its harmonics: a table of values and a graph"_cp},
     {10, kCentred, "(and a calculator for complex numbers)"_cp},
-    {12, kCentred, "The program works in the text mode 80 x 25"_cp},
+    {12, kCentred, "The program works in text mode 80 x 25"_cp},
     {13, kCentred, "and on the graphics screen 640 x 480"_cp},
     {14, kCentred, "It is controlled from the keyboard only"_cp},
 }};
@@ -90,7 +90,7 @@ constexpr std::array<WindowLine, 1> kHelpResultsLines = {{
 }};
 
 constexpr std::array<WindowLine, 11> kHelpCalcLines = {{
-    {2, 3, "Numbers are shown in the algebraic form."_cp},
+    {2, 3, "Numbers are shown in algebraic form."_cp},
     {3, 3, "The part being typed is underlined with a wavy line."_cp},
     {4, 3, "Digits and the signs of operations are typed in either case on"_cp},
     {5, 3, "    the main keyboard or on the numeric keypad."_cp},
@@ -98,9 +98,9 @@ constexpr std::array<WindowLine, 11> kHelpCalcLines = {{
     {7, 3, "Control letters work in either layout, Latin or Russian, and in"_cp},
     {8, 3, "    either case; the keys are those with the Latin letters"_cp},
     {9, 3, "    i, q, a, e, m, r"_cp},
-    {10, 3, "On conversion to the exponential form and back, the phase is"_cp},
+    {10, 3, "On conversion to exponential form and back, the phase is"_cp},
     {11, 3, "    given in degrees and stands in the imaginary place."_cp},
-    {12, 3, "Storing a number in the memory erases what the memory held."_cp},
+    {12, 3, "Storing a number in memory erases what the memory held."_cp},
 }};
 
 constexpr std::array<std::string_view, 11> kCalculatorLegend = {
@@ -109,12 +109,12 @@ constexpr std::array<std::string_view, 11> kCalculatorLegend = {
     "  ~          - Change the sign"_cp,
     "  ←BackSpace - Erase the last digit"_cp,
     "  i          - Enter the imaginary part"_cp,
-    "  M          - Store in the memory"_cp,
-    "  R          - Recall from the memory"_cp,
+    "  M          - Store in memory"_cp,
+    "  R          - Recall from memory"_cp,
     "  + - * /    - Operations"_cp,
     "  Q          - Square root"_cp,
-    "  E          - To the exponential form"_cp,
-    "  A          - To the algebraic form"_cp,
+    "  E          - To exponential form"_cp,
+    "  A          - To algebraic form"_cp,
 };
 
 }  // namespace signal_synthesis
@@ -139,7 +139,7 @@ constexpr std::array<WindowLine, 10> kAboutLines = {{
     {8, kCentred, "A transient computed from its two state equations"_cp},
     {9, kCentred, "by the Runge - Kutta - Merson method"_cp},
     {10, kCentred, "(a table of u(t) and i(t) values, paged)"_cp},
-    {12, kCentred, "The program works in the text mode 80 x 25"_cp},
+    {12, kCentred, "The program works in text mode 80 x 25"_cp},
     {13, kCentred, "and neither reads nor writes files"_cp},
     {14, kCentred, "It is controlled from the keyboard only"_cp},
 }};

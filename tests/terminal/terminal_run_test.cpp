@@ -63,6 +63,20 @@ TEST(TerminalRun, TooSmallATerminalIsToldAndTheProgramGoesOnWhenItGrows) {
   EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
 }
 
+// In English the terminal says the same, and the program leaves its English credit line.
+TEST(TerminalRun, InEnglishTheNoticeAndTheScreensAreEnglish) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session(TRANSIENT_ANALYSIS_BINARY, "--frontend=terminal --no-animation --lang=en");
+  ASSERT_TRUE(session.wait_for("What to do ?")) << session.screen();
+  session.resize(60, 20);
+  ASSERT_TRUE(session.wait_for("too small")) << session.screen();
+  session.resize(100, 30);
+  ASSERT_TRUE(session.wait_for("What to do ?")) << session.screen();
+  session.send("F10");
+  EXPECT_TRUE(session.wait_for("Transient analysis, version 2.1.")) << session.screen();
+  EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+}
+
 TEST(TerminalRun, CtrlCGivesTheTerminalBack) {
   if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession session(SIGNAL_SYNTHESIS_BINARY, "--frontend=terminal");
