@@ -115,21 +115,31 @@ TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
 }
 
 TEST(SpectrumBatch, GraphIsThePictureOfTheGraphScreen) {
-  const std::string batch_png = scratch_path("batch.png"), screen_png = scratch_path("screen.png");
-  const auto batch = run_binary(SIGNAL_SYNTHESIS_BINARY,
-                                {"--spectrum=" + kSpectrumExample, "--graph=" + batch_png});
-  ASSERT_EQ(batch.status, 0) << batch.err;
+  // In either language: the labels of the graph are the graph screen's.
+  std::vector<decltype(platform::Image::rgb)> pictures;
+  for (const std::string language : {"--lang=ru", "--lang=en"}) {
+    SCOPED_TRACE(language);
+    const std::string batch_png = scratch_path("batch.png"),
+                      screen_png = scratch_path("screen.png");
+    const auto batch = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=" + kSpectrumExample,
+                                                            "--graph=" + batch_png, language});
+    ASSERT_EQ(batch.status, 0) << batch.err;
 
-  const std::string keys = test_support::SpectrumInputKeys(kSpectrumExample) + " Down Down Enter";
-  const auto screen = run_binary(SIGNAL_SYNTHESIS_BINARY,
-                                 {"--frontend=headless", "--keys=" + keys, "--png=" + screen_png});
-  ASSERT_EQ(screen.status, 0) << screen.err;
-  const auto from_batch = test_support::read_png(batch_png);
-  const auto from_screen = test_support::read_png(screen_png);
-  ASSERT_TRUE(from_batch && from_screen);
-  EXPECT_EQ(from_batch->width, 640);
-  EXPECT_EQ(from_batch->height, 480);
-  EXPECT_EQ(from_batch->rgb, from_screen->rgb);
+    const std::string keys = test_support::SpectrumInputKeys(kSpectrumExample) + " Down Down Enter";
+    const auto screen =
+        run_binary(SIGNAL_SYNTHESIS_BINARY,
+                   {"--frontend=headless", "--keys=" + keys, "--png=" + screen_png, language});
+    ASSERT_EQ(screen.status, 0) << screen.err;
+    const auto from_batch = test_support::read_png(batch_png);
+    const auto from_screen = test_support::read_png(screen_png);
+    ASSERT_TRUE(from_batch && from_screen);
+    EXPECT_EQ(from_batch->width, 640);
+    EXPECT_EQ(from_batch->height, 480);
+    EXPECT_EQ(from_batch->rgb, from_screen->rgb);
+    pictures.push_back(from_batch->rgb);
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NE(pictures[0], pictures[1]) << "the value axis is labelled in the language asked for";
 }
 
 TEST(Batch, ReadsStandardInputAndRefusesScreenOptions) {
