@@ -1,9 +1,12 @@
 #include "fuzz/checked_run.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #if __has_include(<valgrind/memcheck.h>)
 #include <valgrind/memcheck.h>
@@ -23,32 +26,38 @@ struct Broken {
   std::string what;
 };
 
-// What the screen shows: the text page, the mode and, in graphics mode, the pixels.
+// What the screen shows: the mode, the text page and, in graphics mode, the pixels.
 struct Screen {
-  int mode = 0;
-  std::vector<std::uint16_t> page;
-  std::vector<std::uint8_t> pixels;
-  bool operator==(const Screen&) const = default;
+  int mode = Adapter::kTextMode;
+  std::array<std::uint16_t, Adapter::kPageCells> page{};
+  std::vector<std::uint8_t> pixels;  // empty in text mode
 };
 
-Screen screen_of(const Adapter& adapter) {
-  Screen screen;
+// Takes what `adapter` shows into `screen`, in the storage `screen` already has.
+void take_screen(const Adapter& adapter, Screen& screen) {
   screen.mode = adapter.mode();
-  const auto page = adapter.page();
-  screen.page.assign(page.begin(), page.end());
-  if (screen.mode == Adapter::kGraphicsMode) {
-    screen.pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
-    for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
-      for (int x = 0; x < Adapter::kGraphicsWidth; ++x)
-        screen.pixels.push_back(adapter.pixel(x, y));
-  }
-  return screen;
+  std::ranges::copy(adapter.page(), screen.page.begin());
+  if (adapter.in_graphics_mode())
+    screen.pixels.assign(adapter.pixels().begin(), adapter.pixels().end());
+  else
+    screen.pixels.clear();
 }
 
-// Whether `now` is `before` with only the cells of `window` and its shadow changed.
-bool only_window_changed(const Screen& before, const Screen& now,
+bool same_pixels(const Screen& screen, const Adapter& adapter) {
+  return adapter.in_graphics_mode() ? std::ranges::equal(screen.pixels, adapter.pixels())
+                                    : screen.pixels.empty();
+}
+
+bool shows(const Adapter& adapter, const Screen& screen) {
+  return adapter.mode() == screen.mode && std::ranges::equal(adapter.page(), screen.page) &&
+         same_pixels(screen, adapter);
+}
+
+// Whether `adapter` shows `before` with only the cells of `window` and its shadow changed.
+bool only_window_changed(const Screen& before, const Adapter& adapter,
                          const toolkit::WindowRecord& window) {
-  if (before.mode != now.mode || before.pixels != now.pixels) return false;
+  if (adapter.mode() != before.mode || !same_pixels(before, adapter)) return false;
+  const auto page = adapter.page();
   const int last_row = window.WinRow + window.WinRows;      // the shadow's row below
   const int last_col = window.WinCol + window.WinCols + 1;  // and its two columns on the right
   for (int i = 0; i < Adapter::kPageCells; ++i) {
@@ -56,11 +65,32 @@ bool only_window_changed(const Screen& before, const Screen& now,
     const int col = platform::col_of_index(i);
     const bool inside =
         row >= window.WinRow && row <= last_row && col >= window.WinCol - 2 && col <= last_col;
-    if (!inside &&
-        before.page[static_cast<std::size_t>(i)] != now.page[static_cast<std::size_t>(i)])
+    if (!inside && before.page[static_cast<std::size_t>(i)] != page[static_cast<std::size_t>(i)])
       return false;
   }
   return true;
+}
+
+// What a checked run needs that is large, kept from one input to the next in the same thread:
+// the adapter of every start of the program and the screen taken at F1 and F5. Allocated anew
+// for every input, they cost more than most inputs' runs (under AddressSanitizer each is a fresh
+// mapping of memory, its pages faulted in).
+struct Reused {
+  Adapter adapter;
+  Screen before_key;
+};
+
+Reused& reused() {
+  thread_local const std::unique_ptr<Reused> storage = std::make_unique<Reused>();
+  return *storage;
+}
+
+// The adapter as it is when the PC is switched on.
+Adapter& fresh_adapter() {
+  Adapter& adapter = reused().adapter;
+  std::destroy_at(&adapter);
+  std::construct_at(&adapter);
+  return adapter;
 }
 
 // Hands out the keys one at a time, only when the program blocks for one (as the headless front
@@ -95,13 +125,12 @@ class CheckingFrontend : public platform::Frontend {
     const platform::KeyString& key = keys_[next_++];
     // F1 and F5 may open a help or about window over what is shown now.
     const int f = platform::function_key_number(key);
-    if (f == 1 || f == 5)
-      before_key_ = Interrupted{static_cast<int>(tk_->windows.WinCount()),
-                                tk_->windows.current(),
-                                screen_of(*adapter_),
-                                {}};
-    else
+    if (f == 1 || f == 5) {
+      before_key_ = BeforeKey{static_cast<int>(tk_->windows.WinCount()), tk_->windows.current()};
+      take_screen(*adapter_, before_key_screen_);
+    } else {
       before_key_.reset();
+    }
     return key;
   }
 
@@ -176,30 +205,28 @@ class CheckingFrontend : public platform::Frontend {
       // closed, or the screen below ended (the graph returns to text mode, and the main menu
       // opens).
       if (depth != done.depth || !same_place(top, done.top)) continue;
-      if (screen_of(adapter) != done.screen) fail("a help or about window left the screen changed");
+      if (!shows(adapter, done.screen)) fail("a help or about window left the screen changed");
       ++handler_windows_;
     }
     if (before_key_ && typing_ == Typing::kWhenWaited && depth == before_key_->depth + 1 &&
-        only_window_changed(before_key_->screen, screen_of(adapter), top)) {
-      before_key_->handler_window = top;
-      interrupted_.push_back(std::move(*before_key_));
-    }
+        only_window_changed(before_key_screen_, adapter, top))
+      interrupted_.push_back({before_key_->depth, before_key_->top, before_key_screen_, top});
     before_key_.reset();
 
 #ifdef VALGRIND_CHECK_MEM_IS_DEFINED
     // Every cell of the page and, in graphics mode, every pixel must come from the program.
     const auto page = adapter.page();
     VALGRIND_CHECK_MEM_IS_DEFINED(page.data(), page.size_bytes());
-    if (adapter.in_graphics_mode()) {
-      std::vector<std::uint8_t> pixels;
-      pixels.reserve(Adapter::kGraphicsWidth * Adapter::kGraphicsHeight);
-      for (int y = 0; y < Adapter::kGraphicsHeight; ++y)
-        for (int x = 0; x < Adapter::kGraphicsWidth; ++x) pixels.push_back(adapter.pixel(x, y));
-      VALGRIND_CHECK_MEM_IS_DEFINED(pixels.data(), pixels.size());
-    }
+    if (adapter.in_graphics_mode())
+      VALGRIND_CHECK_MEM_IS_DEFINED(adapter.pixels().data(), adapter.pixels().size_bytes());
 #endif
   }
 
+  // Where F1 or F5 was pressed (the screen is in before_key_screen_).
+  struct BeforeKey {
+    int depth;                  // the window stack
+    toolkit::WindowRecord top;  // the window on top of it
+  };
   struct Interrupted {
     int depth;                             // the window stack before the handler's window
     toolkit::WindowRecord top;             // the window it opened over
@@ -216,7 +243,8 @@ class CheckingFrontend : public platform::Frontend {
   Typing typing_;
   bool arrived_ = false;
   std::vector<Interrupted> interrupted_;
-  std::optional<Interrupted> before_key_;
+  std::optional<BeforeKey> before_key_;
+  Screen& before_key_screen_ = reused().before_key;
   const Adapter* adapter_ = nullptr;
   const toolkit::Toolkit* tk_ = nullptr;
   std::size_t next_ = 0;
@@ -249,14 +277,14 @@ CheckedRun run_checked(const ProgramUnderTest& program,
   const programs::ToolkitWatcher watch = [&](const toolkit::Toolkit& tk) { frontend.watch(tk); };
   try {
     do {
-      auto adapter = std::make_unique<Adapter>();
-      frontend.start(*adapter);
+      Adapter& adapter = fresh_adapter();
+      frontend.start(adapter);
       ++result.runs;
       try {
-        program.run(*adapter, frontend, watch);
+        program.run(adapter, frontend, watch);
         frontend.fail("the program returned without ending");
       } catch (const platform::ProgramEnded&) {
-        frontend.check_exit_screen(*adapter);
+        frontend.check_exit_screen(adapter);
       }
     } while (frontend.keys_left());
   } catch (const platform::KeysExhausted&) {

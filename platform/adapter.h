@@ -67,6 +67,8 @@ class Adapter {
       ++generation_;
     }
   }
+  // Every pixel, row after row from the top left.
+  std::span<const std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels() const { return pixels_; }
   // The colours (0xRRGGBB) that the two graphics colour indices show.
   std::array<std::uint32_t, 2> graphics_palette() const { return graphics_palette_; }
   void set_graphics_palette(std::array<std::uint32_t, 2> palette) { graphics_palette_ = palette; }
