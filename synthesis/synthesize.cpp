@@ -9,15 +9,34 @@ namespace {
 
 constexpr long double kPiL = kPi;  // the double constant, carried in extended precision
 
+// sin(angle) · amplitude + sum, rounded to a single as that formula in extended precision rounds.
+// The double sine is far quicker than the extended one and almost always rounds alike: it is
+// taken when the whole interval that the extended result can lie in rounds to one single. The
+// interval's half width bounds the difference of the two sines, 2^-52 (|angle| + 1) (the angle
+// rounded to double, and an ulp of either sine), with room to spare, and the rounding of the
+// extended products and sums.
+float AddTerm(long double angle, float amplitude, float sum) {
+  const long double quick =
+      static_cast<long double>(std::sin(static_cast<double>(angle))) * amplitude + sum;
+  const long double bound = (std::fabs(angle) + 1) * 0x1p-50L * std::fabs(amplitude) +
+                            (std::fabs(quick) + std::fabs(sum)) * 0x1p-60L;
+  const auto low = static_cast<float>(quick - bound);
+  const auto high = static_cast<float>(quick + bound);
+  if (low == high) return low;
+  return static_cast<float>(std::sin(angle) * amplitude + sum);
+}
+
 // The ten harmonics at x: each term in extended precision, the running sum stored as a single
-// after every harmonic.
+// after every harmonic. A harmonic of amplitude 0 adds exactly nothing (its term is a zero), so
+// its sine is not computed.
 float AddHarmonics(const SynthesisState& state, float x) {
   float sum = 0;
-  for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
-    sum = static_cast<float>(
-        std::sin(static_cast<long double>(x) * h + kPiL * state.HarmPhase(h) / 180) *
-            state.HarmAmp(h) +
-        sum);
+  for (int h = 1; h <= SynthesisState::kHarmonics; ++h) {
+    const float amplitude = state.HarmAmp(h);
+    if (amplitude == 0) continue;
+    sum = AddTerm(static_cast<long double>(x) * h + kPiL * state.HarmPhase(h) / 180, amplitude,
+                  sum);
+  }
   return sum;
 }
 

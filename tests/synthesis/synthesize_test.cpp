@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,74 @@ TEST(Synthesize, RunsAgainFromAFreshStart) {
   EXPECT_NEAR(state.TableMax, 0.1f, 1e-6);
   EXPECT_NEAR(state.SignalMax, 0.1f, 1e-6);
   EXPECT_EQ(state.ScaleIndex, 1.0f);
+}
+
+// The signal as the formula gives it, every sine in extended precision: what SYNTHESIZE must give
+// bit for bit, however it computes.
+struct Formula {
+  std::array<float, 24> table{};
+  std::array<float, 600> curve{};
+  float table_max = 0, signal_max = 0, signal_mean = 0;
+};
+
+Formula ByTheFormula(const SynthesisState& state) {
+  constexpr long double kPiL = kPi;
+  Formula f;
+  auto harmonics = [&](float x) {
+    float sum = 0;
+    for (int h = 1; h <= 10; ++h)
+      sum = static_cast<float>(
+          std::sin(static_cast<long double>(x) * h + kPiL * state.HarmPhase(h) / 180) *
+              state.HarmAmp(h) +
+          sum);
+    return sum;
+  };
+  for (int k = 0; k < 24; ++k) {
+    float& v = f.table[static_cast<std::size_t>(k)];
+    v = harmonics(static_cast<float>(15 * k * kPiL / 180));
+    v = static_cast<float>(static_cast<long double>(state.ConstComponent) + v);
+    if (std::fabs(v) > f.table_max) f.table_max = std::fabs(v);
+  }
+  float sum = 0;
+  for (int d = 0; d < 600; ++d) {
+    float& c = f.curve[static_cast<std::size_t>(d)];
+    c = harmonics(static_cast<float>(kPiL * d / 180));
+    c = static_cast<float>(-static_cast<long double>(c) - state.ConstComponent);
+    if (std::fabs(c) > f.signal_max) f.signal_max = std::fabs(c);
+    if (d < 360) sum = sum + std::fabs(c);
+  }
+  f.signal_mean = static_cast<float>(static_cast<long double>(sum) / 360);
+  return f;
+}
+
+TEST(Synthesize, GivesTheFormulasValuesBitForBit) {
+  std::mt19937 random(18);
+  // Values as the input field takes them: up to 400, in steps that six characters allow.
+  auto value = [&](int steps_per_unit) {
+    std::uniform_int_distribution<int> whole(-400 * steps_per_unit, 400 * steps_per_unit);
+    return static_cast<float>(whole(random)) / static_cast<float>(steps_per_unit);
+  };
+  for (int trial = 0; trial < 300; ++trial) {
+    SynthesisState state;
+    for (int h = 1; h <= 10; ++h) {
+      if (random() % 3 == 0) continue;  // some harmonics left out
+      const int steps = trial % 2 == 0 ? 100 : 1;
+      state.HarmAmp(h) = std::fabs(value(steps));
+      if (trial % 5 == 0) state.HarmAmp(h) = static_cast<float>(random() % 10) / 1000;
+      state.HarmPhase(h) = value(trial % 3 == 0 ? 1 : 10);
+    }
+    state.HarmAmp(1) = trial % 7 == 0 ? 400 : state.HarmAmp(1);
+    state.ConstComponent = value(10);
+    SYNTHESIZE(state);
+    const Formula f = ByTheFormula(state);
+    for (std::size_t k = 0; k < 24; ++k)
+      ASSERT_EQ(state.ValueTable[2][k], f.table[k]) << "trial " << trial << " point " << k;
+    for (std::size_t d = 0; d < 600; ++d)
+      ASSERT_EQ(state.CurveValue[d], f.curve[d]) << "trial " << trial << " degree " << d;
+    ASSERT_EQ(state.TableMax, f.table_max);
+    ASSERT_EQ(state.SignalMax, f.signal_max);
+    ASSERT_EQ(state.SignalMean, f.signal_mean);
+  }
 }
 
 TEST(ScaleIndex, BoundsAreInclusive) {
