@@ -106,12 +106,16 @@ const std::vector<KeyCase> kKeyCases = {
      "1",
      ext(59), 2},
     {"\x1b"
+     "2",
+     ext(60), 2},
+    {"\x1b"
      "5",
      ext(63), 2},
     {"\x1b"
      "0",
      ext(68), 2},
     {"\x1b[49;3u", ext(59), 7},
+    {"\x1b[50;3u", ext(60), 7},
     {"\x1b[27;3;48~", ext(68), 10},
     // Esc before another key: Esc alone, the key follows.
     {"\x1bx", chr(27), 1},
