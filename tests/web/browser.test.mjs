@@ -513,12 +513,38 @@ describe("the page", { skip }, () => {
     }
   });
 
-  // Only taps, on a phone and a tablet: the key bar stands for the keyboard.
-  for (const device of touchDevices) {
+  // Only taps, on a phone and a tablet: the key bar stands for the keyboard. Each step's keys
+  // are typed after the previous ones.
+  const touchSessions = {
+    signal_synthesis: [
+      ["help", ["F1"]],
+      ["spectrum typed", ["Esc", ...spectrum]],
+      ["results table", ["Enter", "Down", "Enter"]],
+      ["graph", ["Esc", "Down", "Enter"]],
+      ["3 + 4i times 2", ["Esc", "Down", "Enter", '"3"', '"i"', '"4"', '"*"', '"2"', "Enter"]],
+      ["calculator help", ["F1"]],
+      ["calculator left", ["Esc", "F10"]],
+      ["the end", ["F10"]],
+    ],
+    transient_analysis: [
+      ["about", ["F5"]],
+      ["a number corrected", ["Esc", "Enter", '"7"', "Backspace", '"5"', "Enter"]],
+      ["example typed", ['"0"', "Enter", '"-1"', "Enter", '"0"', "Enter", '"0"', "Enter"]],
+      ["example complete", ['"0"', "Enter", '"0"', "Enter", '"1"', "Enter", '"0"', "Enter", "Enter"]],
+      ["results paged", ["Down", "Enter", "PgDn", "PgDn", "PgUp"]],
+      ["the end", ["Esc", "F10"]],
+    ],
+  };
+  const touchRuns = [
+    ...touchDevices.map((device) => ["signal_synthesis", device]),
+    ["transient_analysis", touchDevices[0]],
+  ];
+  for (const [program, device] of touchRuns) {
     const [name, viewport] = device;
-    test(`takes a whole session from the key bar alone: ${name}`, { timeout: 240000 }, async () => {
+    const title = `takes a whole session from the key bar alone: ${program}, ${name}`;
+    test(title, { timeout: 240000 }, async () => {
       const context = await touchContext(device);
-      const page = await openPage("signal_synthesis.html", { context });
+      const page = await openPage(`${program}.html`, { context });
       assert.ok(await page.locator("#keybar").isVisible(), "no key bar on a touch screen");
       const bar = await page.locator("#keybar").boundingBox();
       const textScreen = await screenBox(page);
@@ -559,27 +585,17 @@ describe("the page", { skip }, () => {
           }
         }
       };
-      const steps = [
-        ["help", ["F1"]],
-        ["spectrum typed", ["Esc", ...spectrum]],
-        ["results table", ["Enter", "Down", "Enter"]],
-        ["graph", ["Esc", "Down", "Enter"]],
-        ["3 + 4i times 2", ["Esc", "Down", "Enter", '"3"', '"i"', '"4"', '"*"', '"2"', "Enter"]],
-        ["calculator help", ["F1"]],
-        ["calculator left", ["Esc", "F10"]],
-        ["the end", ["F10"]],
-      ];
       const typed = [];
-      for (const [label, tokens] of steps) {
+      for (const [label, tokens] of touchSessions[program]) {
         await tap(tokens);
         typed.push(...tokens);
         await settle(page);
-        await expectNativePicture(page, "signal_synthesis", typed.join(" "), `${name}: ${label}`);
+        await expectNativePicture(page, program, typed.join(" "), `${name}: ${label}`);
         assert.deepEqual(await screenBox(page), textScreen, `${name}: ${label}: the screen moved`);
         if ((await state(page)) === "waiting")
           assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
       }
-      const { dump } = nativeScreen("signal_synthesis", typed.join(" "));
+      const { dump } = nativeScreen(program, typed.join(" "));
       assert.ok(dump.ended);
       assert.equal(await state(page), "ended");
       assert.deepEqual(page.errors, []);
