@@ -136,6 +136,7 @@ std::string FormatNumber(std::string_view format, float value) {
 
 std::string ShortestNumber(float value) {
   if (std::isnan(value)) return "nan";
+  if (value == 0) return "0";  // a zero of either sign reads as the number 0
   std::string text = std::signbit(value) ? "-" : "";
   if (std::isinf(value)) return text + "inf";
   return text + ShortestText(std::fabs(value));

@@ -9,7 +9,8 @@ namespace toolkit {
 
 // `format` is a run of "#", optionally followed by "." and a further run of "#".
 std::string FormatNumber(std::string_view format, float value);
-// The shortest decimal text that reads back as the same float ("0.1", "-2.5e-07", "nan").
+// The shortest decimal text that reads back as the same float ("0.1", "-2.5e-07", "nan"); "0"
+// for a zero of either sign.
 std::string ShortestNumber(float value);
 int ToInteger(double value);
 double Floor(double value);

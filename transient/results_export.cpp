@@ -23,6 +23,9 @@ shell::ResultsFile ResultsOf(const TransientState& state) {
                          ResultsCell::Text(shell::Shown(i_format, state.PointI[row])),
                          ResultsCell::Number(state.PointI[row])});
   }
+  // A run cut short by the range of the numbers says so, as the screen does under the table.
+  file.totals_columns = {{"out_of_range", "out_of_range"}};
+  file.totals = {ResultsCell::Text(state.OutOfRange ? "yes" : "no")};
   return file;
 }
 

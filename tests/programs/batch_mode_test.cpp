@@ -93,7 +93,9 @@ TEST(SpectrumBatch, JsonHoldsTheSameValuesAsCsv) {
 
 TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
   const auto rows = CsvRows(programs::kTransientAnalysisBatch.run({kCircuitExample, "csv", ""}));
-  ASSERT_EQ(rows[0], (std::vector<std::string>{"t_shown", "t", "u_shown", "u", "i_shown", "i"}));
+  ASSERT_EQ(rows[0], (std::vector<std::string>{"t_shown", "t", "u_shown", "u", "i_shown", "i",
+                                               "out_of_range"}));
+  EXPECT_EQ(rows[1][6], "no");
   const std::size_t n = rows.size() - 1;
   ASSERT_GT(n, 15u);  // more than one page
 
