@@ -288,7 +288,7 @@ constexpr LanguageTexts kEnglishTexts{
                     .voltage_head = "u(t),V",
                     .current_head = "i(t),A",
                     .out_of_range_line =
-                        "The solution left the number range: computation stopped!"_cp,
+                        "The solution exceeded the number range: computing halted!"_cp,
                 },
             .console =
                 {.window_title = "Transient analysis",

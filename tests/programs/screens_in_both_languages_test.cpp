@@ -12,10 +12,17 @@
 #include "platform/cell.h"
 #include "platform/cp866.h"
 #include "platform/language.h"
+#include "programs/program_texts.h"
 #include "programs/signal_synthesis.h"
 #include "programs/transient_analysis.h"
+#include "shell/shell.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/run_binary.h"
+#include "toolkit/toolkit.h"
+#include "transient/input_data.h"
+#include "transient/integrate.h"
+#include "transient/show_results.h"
+#include "transient/transient_state.h"
 
 namespace {
 
@@ -24,7 +31,36 @@ using namespace platform::literals;
 using platform::Language;
 using test_support::HeadlessRun;
 
-enum class Program { kSynthesis, kTransient };
+// kTransientCutShort: transient_analysis after a run that the range of the numbers cut short.
+enum class Program { kSynthesis, kTransient, kTransientCutShort };
+
+// No circuit within the fields' limits leaves the range of the numbers in 200 steps: the steps
+// shorten against the absolute tolerance as the solution grows, so that even a11 = a12 = a21 =
+// a22 = 999999 reach only some 10^7 at the last row. The program therefore starts here from a
+// state at the edge of the range (u = 3e38 after one row of u' = 999999 u), integrates it as
+// item 1 does and runs its menu on it.
+void RunTransientCutShort(Language language, platform::Adapter& adapter,
+                          platform::Frontend& frontend) {
+  const programs::TransientAnalysisTexts& texts = programs::TextsIn(language).transient_analysis;
+  toolkit::Toolkit tk(adapter, frontend);
+  shell::Shell shell(tk, texts.shell);
+  transient::TransientState state;
+  state.TransientData = {.tk = 1, .a11 = 999999, .Uc0 = 1, .iL0 = 0.5f, .DataCheck = 1};
+  transient::StartIntegration(state);
+  state.PointCount = 1;
+  state.PointT[1] = state.TimeT = 0.01f;
+  state.PointU[1] = 3e38f;
+  state.PointI[1] = 0.5f;
+  state.StateY = state.StateZ = {0, 3e38f, 0.5f};
+  transient::INTEGRATE(state, {});
+  EXPECT_TRUE(state.OutOfRange);
+  shell.UseKeyVariable(state.LastKey);
+  shell::Shell::Dispatch dispatch;
+  dispatch[1] = [&] { transient::INPUTDATA(state, shell, texts.screens); };
+  dispatch[2] = [&] { transient::SHOWRESULTS(state, shell, texts.screens); };
+  dispatch[3] = [&] { shell.EXITPROGRAM(); };
+  shell.Run(dispatch);
+}
 
 // Each run in a directory of its own, where F2 writes its file.
 HeadlessRun RunIn(Program program, Language language, const std::string& script) {
@@ -37,8 +73,10 @@ HeadlessRun RunIn(Program program, Language language, const std::string& script)
       [&](platform::Adapter& adapter, platform::Frontend& frontend) {
         if (program == Program::kSynthesis)
           programs::run_signal_synthesis_in(language, adapter, frontend);
-        else
+        else if (program == Program::kTransient)
           programs::run_transient_analysis_in(language, adapter, frontend);
+        else
+          RunTransientCutShort(language, adapter, frontend);
       },
       script);
   std::filesystem::current_path(before);
@@ -176,6 +214,8 @@ const Screen kScreens[] = {
     {Program::kTransient, "results table", kDecayTyped + " Enter Down Enter"},
     {Program::kTransient, "results help", kDecayTyped + " Enter Down Enter F1"},
     {Program::kTransient, "results saved", kDecayTyped + " Enter Down Enter F2"},
+    {Program::kTransientCutShort, "results of a run cut short", "Down Enter"},
+    {Program::kTransientCutShort, "help over them", "Down Enter F1"},
     {Program::kTransient, "exit", "F10", true},
 };
 
