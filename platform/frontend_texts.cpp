@@ -1,5 +1,8 @@
 #include "platform/frontend_texts.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -52,6 +55,49 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
 
 Пример: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
 )",
+    .unknown_option = "неизвестный параметр '{1}' (см. --help)",
+    .needs_value = "параметру '{1}' нужно значение: {1}=...",
+    .invalid_value = "недопустимое значение '{1}' параметра {2} ({3})",
+    .needs_file_name = "параметру '{1}' нужно имя файла",
+    .needs = "{1} требует {2}",
+    .file = "ФАЙЛ",
+    .without_screen = "{1} работает без экрана: с ним нельзя задать {2}",
+    .not_a_terminal =
+        "стандартные ввод и вывод - не терминал; запустите программу в терминале, "
+        "или {1}с --frontend=headless, --keys=СЦЕНАРИЙ и --dump=ФАЙЛ или --png=ФАЙЛ",
+    .or_window = "с --frontend=window в собственном окне, или ",
+    .no_window_in_build = "окна в этой сборке нет (ему нужен SDL2)",
+    .window_path_unknown = "окно не найдено: путь к самой программе неизвестен ({1})",
+    .window_not_installed = "окно не установлено (нет файла {1})",
+    .window_cannot_load = "окно не загружается: {1}",
+    .window_not_a_module = "окно не загружается: {1} - не модуль окна",
+    .window_other_version = "модуль окна {1} версии {2}, а программа версии {3}",
+    .window_cannot_open = "окно не открывается: {1}",
+    .window_cannot_draw = "в окне нельзя рисовать: {1}",
+    .terminal_needs_utf8 =
+        "терминалу нужна локаль UTF-8, а набор знаков локали \"{1}\" - {2}: "
+        "задайте LANG (или LC_ALL) с UTF-8, например LANG=C.UTF-8",
+    .terminal_type_missing =
+        "TERM не называет полноэкранный терминал: задайте в нём тип "
+        "своего терминала",
+    .terminal_type_unknown =
+        "неизвестный тип терминала \"{1}\": задайте в TERM тип своего "
+        "терминала (например, xterm-256color)",
+    .terminal_no_cursor =
+        "терминал типа \"{1}\" не умеет ставить курсор; нужен полноэкранный "
+        "терминал",
+    .cannot_write = "не удалось записать {1}: {2}",
+    .cannot_write_results = "не удалось записать результаты: {1}",
+    .run_failed = "ошибка: {1}",
+    .key_script = "сценарий клавиш: {1} '{2}'",
+    .key_unknown = "неизвестная клавиша",
+    .key_code_range = "код клавиши должен быть от 0 до 255:",
+    .key_scan_code_range = "расширенной клавише нужен скан-код от 0 до 255:",
+    .key_text_unclosed = "текст без закрывающей кавычки:",
+    .key_text_backslash = "в тексте за обратной косой чертой может стоять только \\\" или \\\\:",
+    .key_text_blank = "за текстом должен стоять пробел:",
+    .key_text_not_utf8 = "текст не в UTF-8:",
+    .key_text_character = "знака '{1}' нет в кодовой странице, в",
 };
 
 constexpr FrontendTexts kEnglish{
@@ -102,12 +148,101 @@ or Esc and a digit stands for it (Alt+2 or Esc 2 is F2, Alt+0 F10).
 
 Example: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
 )",
+    .unknown_option = "unknown option '{1}' (see --help)",
+    .needs_value = "option '{1}' needs a value: {1}=...",
+    .invalid_value = "invalid value '{1}' for {2} ({3})",
+    .needs_file_name = "option '{1}' needs a file name",
+    .needs = "{1} needs {2}",
+    .file = "FILE",
+    .without_screen = "{1} runs without a screen: it cannot go with {2}",
+    .not_a_terminal =
+        "standard input and output are not a terminal; run it in a terminal, or use "
+        "{1}--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE",
+    .or_window = "--frontend=window for a window of its own, or ",
+    .no_window_in_build = "the window front end is not available in this build (it needs SDL2)",
+    .window_path_unknown =
+        "the window front end cannot be found: the program's own path is unknown ({1})",
+    .window_not_installed = "the window front end is not installed ({1} is missing)",
+    .window_cannot_load = "the window front end cannot be loaded: {1}",
+    .window_not_a_module = "the window front end cannot be loaded: {1} is not a window module",
+    .window_other_version =
+        "the window front end at {1} is of version {2}, the program of version {3}",
+    .window_cannot_open = "cannot open a window: {1}",
+    .window_cannot_draw = "cannot draw in the window: {1}",
+    .terminal_needs_utf8 =
+        "the terminal front end needs a UTF-8 locale, but the character set of "
+        "the locale \"{1}\" is {2}: set LANG (or LC_ALL) to a UTF-8 locale, "
+        "for example LANG=C.UTF-8",
+    .terminal_type_missing = "TERM names no full-screen terminal: set it to your terminal's type",
+    .terminal_type_unknown =
+        "unknown terminal type \"{1}\": set TERM to the type of your "
+        "terminal (for example xterm-256color)",
+    .terminal_no_cursor =
+        "the terminal type \"{1}\" cannot place the cursor; a full-screen terminal is needed",
+    .cannot_write = "cannot write {1}: {2}",
+    .cannot_write_results = "cannot write the results: {1}",
+    .run_failed = "error: {1}",
+    .key_script = "key script: {1} '{2}'",
+    .key_unknown = "unknown key",
+    .key_code_range = "key code must be 0-255:",
+    .key_scan_code_range = "extended key needs a scan code 0-255:",
+    .key_text_unclosed = "text without its closing quote:",
+    .key_text_backslash = "only \\\" and \\\\ may follow a backslash in a text:",
+    .key_text_blank = "a blank must follow a text:",
+    .key_text_not_utf8 = "text is not valid UTF-8:",
+    .key_text_character = "character '{1}' is not in the code page, in",
+};
+
+// The reasons a file is most often not written or read, in Russian; the others as the system
+// gives them.
+constexpr struct {
+  int error;
+  std::string_view russian;
+} kRussianReasons[] = {
+    {ENOENT, "нет такого файла или каталога"},
+    {EACCES, "доступ запрещён"},
+    {EPERM, "операция не разрешена"},
+    {ENOSPC, "на устройстве нет места"},
+    {EDQUOT, "квота диска исчерпана"},
+    {EFBIG, "файл слишком велик"},
+    {EROFS, "файловая система только для чтения"},
+    {EISDIR, "это каталог"},
+    {ENOTDIR, "это не каталог"},
+    {EEXIST, "файл уже есть"},
+    {ENAMETOOLONG, "слишком длинное имя файла"},
+    {ELOOP, "слишком много символьных ссылок"},
+    {EIO, "ошибка ввода-вывода"},
+    {EMFILE, "открыто слишком много файлов"},
+    {ENOMEM, "не хватает памяти"},
 };
 
 }  // namespace
 
 const FrontendTexts& frontend_texts(Language language) {
   return language == Language::kEnglish ? kEnglish : kRussian;
+}
+
+std::string error_reason(int error, Language language) {
+  if (language == Language::kRussian)
+    for (const auto& reason : kRussianReasons)
+      if (reason.error == error) return std::string(reason.russian);
+  return std::strerror(error);
+}
+
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const char digit =
+        pos + 2 < text.size() && text[pos] == '{' && text[pos + 2] == '}' ? text[pos + 1] : '\0';
+    const auto index = static_cast<std::size_t>(digit - '1');
+    if (digit >= '1' && digit <= '9' && index < values.size()) {
+      out += values.begin()[index];
+      pos += 2;
+    } else {
+      out += text[pos];
+    }
+  }
+  return out;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // (UTF-8, for the terminal, the window system and the console).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/language.h"
@@ -23,8 +24,51 @@ struct FrontendTexts {
   std::string_view screenshot_failed;
   // --help: "{name}" stands for the program's name, "{summary}" for its one line.
   std::string_view help;
+
+  // The errors of the command line and of a run, each one line after the program's name. "{1}",
+  // "{2}", "{3}" stand for the values named beside them (filled in by platform::filled).
+  std::string_view unknown_option;   // the argument
+  std::string_view needs_value;      // the option
+  std::string_view invalid_value;    // the value, the option, the values it takes
+  std::string_view needs_file_name;  // the option
+  std::string_view needs;            // an option, what it needs
+  std::string_view file;             // the file's name in "--spectrum=FILE"
+  std::string_view without_screen;   // the batch run's option, an option of a screen
+  std::string_view not_a_terminal;   // or_window in a build with a window, else nothing
+  std::string_view or_window;
+  std::string_view no_window_in_build;
+  std::string_view window_path_unknown;   // the reason
+  std::string_view window_not_installed;  // the module's path
+  std::string_view window_cannot_load;    // the reason
+  std::string_view window_not_a_module;   // the module's path
+  std::string_view window_other_version;  // the module's path, its version, the program's
+  std::string_view window_cannot_open;    // the reason
+  std::string_view window_cannot_draw;    // the reason
+  std::string_view terminal_needs_utf8;   // the locale, its character set
+  std::string_view terminal_type_missing;
+  std::string_view terminal_type_unknown;  // the type
+  std::string_view terminal_no_cursor;     // the type
+  std::string_view cannot_write;           // the file, the reason
+  std::string_view cannot_write_results;   // the reason
+  std::string_view run_failed;             // what failed
+  // A key script that cannot be read: key_script holds the rule and the token.
+  std::string_view key_script;
+  std::string_view key_unknown;
+  std::string_view key_code_range;
+  std::string_view key_scan_code_range;
+  std::string_view key_text_unclosed;
+  std::string_view key_text_backslash;
+  std::string_view key_text_blank;
+  std::string_view key_text_not_utf8;
+  std::string_view key_text_character;  // the character
 };
 
 const FrontendTexts& frontend_texts(Language language);
+
+// The reason of a failed system call, errno `error`, in the language.
+std::string error_reason(int error, Language language);
+
+// `text` with each "{N}" replaced by the N-th of `values` (from 1).
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace platform

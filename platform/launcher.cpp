@@ -27,6 +27,7 @@
 #include "platform/headless/program_icon.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/terminal/terminal_frontend.h"
+#include "platform/whole_file.h"
 #include "platform/window_loader.h"
 
 #ifndef PROGRAM_VERSION
@@ -77,19 +78,24 @@ void print_help(const ProgramInfo& info, Language language) {
   std::fwrite(help.data(), 1, help.size(), stdout);
 }
 
+// A usage error told in the language of the run.
+UsageError usage_error(Language language, std::string_view FrontendTexts::*text,
+                       std::initializer_list<std::string_view> values = {}) {
+  return UsageError{filled(frontend_texts(language).*text, values)};
+}
+
 // The value of "--name=value", or nullopt when `arg` is a different option.
-std::optional<std::string> option_value(std::string_view arg, std::string_view name) {
+std::optional<std::string> option_value(std::string_view arg, std::string_view name,
+                                        Language language) {
   if (!arg.starts_with(name)) return std::nullopt;
   std::string_view rest = arg.substr(name.size());
-  if (rest.empty())
-    throw UsageError{"option '" + std::string(name) + "' needs a value: " + std::string(name) +
-                     "=..."};
+  if (rest.empty()) throw usage_error(language, &FrontendTexts::needs_value, {name});
   if (rest[0] != '=') return std::nullopt;
   return std::string(rest.substr(1));
 }
 
 std::string one_of(std::string_view option, const std::string& value,
-                   std::initializer_list<std::string_view> allowed) {
+                   std::initializer_list<std::string_view> allowed, Language language) {
   for (std::string_view choice : allowed)
     if (value == choice) return value;
   std::string list;
@@ -97,103 +103,128 @@ std::string one_of(std::string_view option, const std::string& value,
     if (!list.empty()) list += '|';
     list += choice;
   }
-  throw UsageError{"invalid value '" + value + "' for " + std::string(option) + " (" + list + ")"};
+  throw usage_error(language, &FrontendTexts::invalid_value, {value, option, list});
 }
 
-std::string file_name(std::string_view option, const std::string& value) {
-  if (value.empty()) throw UsageError{"option '" + std::string(option) + "' needs a file name"};
+std::string file_name(std::string_view option, const std::string& value, Language language) {
+  if (value.empty()) throw usage_error(language, &FrontendTexts::needs_file_name, {option});
   return value;
 }
 
 enum class Action { kRun, kBatch, kHelp, kVersion };
 
 // The options of a batch run, when the program has a batch mode; false for any other option.
-bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchRequest& request) {
+bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchRequest& request,
+                        Language language) {
   if (!batch) return false;
-  if (auto input = option_value(arg, batch->input_option)) {
-    request.input = file_name(batch->input_option, *input);
-  } else if (auto format = option_value(arg, "--format")) {
-    request.format = one_of("--format", *format, {"csv", "json"});
-  } else if (auto graph = batch->takes_graph ? option_value(arg, "--graph") : std::nullopt) {
-    request.graph = file_name("--graph", *graph);
+  if (auto input = option_value(arg, batch->input_option, language)) {
+    request.input = file_name(batch->input_option, *input, language);
+  } else if (auto format = option_value(arg, "--format", language)) {
+    request.format = one_of("--format", *format, {"csv", "json"}, language);
+  } else if (auto graph =
+                 batch->takes_graph ? option_value(arg, "--graph", language) : std::nullopt) {
+    request.graph = file_name("--graph", *graph, language);
   } else {
     return false;
   }
   return true;
 }
 
+// The language the command line asks for anywhere on it (the last valid --lang), or the locale's:
+// so that even an error before --lang on the line speaks it.
+Language language_asked(int argc, char** argv) {
+  Language language = language_of_environment();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--lang="))
+      if (auto named = language_named(arg.substr(7))) language = *named;
+  }
+  return language;
+}
+
 Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
                           bool& keys_given, BatchRequest& batch) {
   std::string_view screen_option;  // the first option of a run on a screen
-  options.language = language_of_environment();
+  options.language = language_asked(argc, argv);
+  const Language language = options.language;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help") {
-      // The help speaks the language asked for anywhere on the line.
-      for (int j = i + 1; j < argc; ++j)
-        if (auto lang = option_value(argv[j], "--lang"))
-          if (auto language = language_named(*lang)) options.language = *language;
-      return Action::kHelp;
-    }
+    if (arg == "--help") return Action::kHelp;
     if (arg == "--version") return Action::kVersion;
-    if (parse_batch_option(arg, info.batch, batch)) continue;
+    if (parse_batch_option(arg, info.batch, batch, language)) continue;
     // Runs on a screen and batch runs alike speak the language asked for.
-    if (auto lang = option_value(arg, "--lang")) {
-      options.language = *language_named(one_of("--lang", *lang, {"ru", "en"}));
+    if (auto lang = option_value(arg, "--lang", language)) {
+      one_of("--lang", *lang, {"ru", "en"}, language);
       continue;
     }
     if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));
     if (arg == "--no-animation") {
       options.no_animation = true;
-    } else if (auto frontend = option_value(arg, "--frontend")) {
-      options.frontend = one_of("--frontend", *frontend, {"terminal", "headless", "window"});
-    } else if (auto keys = option_value(arg, "--keys")) {
+    } else if (auto frontend = option_value(arg, "--frontend", language)) {
+      options.frontend =
+          one_of("--frontend", *frontend, {"terminal", "headless", "window"}, language);
+    } else if (auto keys = option_value(arg, "--keys", language)) {
       options.keys = *keys;
       keys_given = true;
-    } else if (auto dump = option_value(arg, "--dump")) {
-      options.dump = file_name("--dump", *dump);
-    } else if (auto png = option_value(arg, "--png")) {
-      options.png = file_name("--png", *png);
-    } else if (auto width = option_value(arg, "--png-cell-width")) {
-      options.png_cell_width = one_of("--png-cell-width", *width, {"8", "9"}) == "9" ? 9 : 8;
-    } else if (auto aspect = option_value(arg, "--aspect")) {
-      options.aspect = one_of("--aspect", *aspect, {"4:3", "square"});
-    } else if (auto graphics = option_value(arg, "--graphics")) {
-      options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"});
+    } else if (auto dump = option_value(arg, "--dump", language)) {
+      options.dump = file_name("--dump", *dump, language);
+    } else if (auto png = option_value(arg, "--png", language)) {
+      options.png = file_name("--png", *png, language);
+    } else if (auto width = option_value(arg, "--png-cell-width", language)) {
+      options.png_cell_width =
+          one_of("--png-cell-width", *width, {"8", "9"}, language) == "9" ? 9 : 8;
+    } else if (auto aspect = option_value(arg, "--aspect", language)) {
+      options.aspect = one_of("--aspect", *aspect, {"4:3", "square"}, language);
+    } else if (auto graphics = option_value(arg, "--graphics", language)) {
+      options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"}, language);
     } else {
-      throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
+      throw usage_error(language, &FrontendTexts::unknown_option, {arg});
     }
   }
   if (!info.batch) return Action::kRun;
-  const std::string input_option(info.batch->input_option);
+  const std::string input_file =
+      std::string(info.batch->input_option) + "=" + std::string(frontend_texts(language).file);
   if (batch.input.empty()) {
-    if (!batch.format.empty()) throw UsageError{"--format needs " + input_option + "=FILE"};
-    if (!batch.graph.empty()) throw UsageError{"--graph needs " + input_option + "=FILE"};
+    if (!batch.format.empty())
+      throw usage_error(language, &FrontendTexts::needs, {"--format", input_file});
+    if (!batch.graph.empty())
+      throw usage_error(language, &FrontendTexts::needs, {"--graph", input_file});
     return Action::kRun;
   }
   if (!screen_option.empty())
-    throw UsageError{input_option + " runs without a screen: it cannot go with " +
-                     std::string(screen_option)};
+    throw usage_error(language, &FrontendTexts::without_screen,
+                      {info.batch->input_option, screen_option});
   if (batch.format.empty()) batch.format = "csv";
   batch.language = options.language;
   return Action::kBatch;
 }
 
+// A file that was not written, told in the language of the run.
+std::string told(const FileWriteError& error, Language language) {
+  if (error.path().empty() || error.error() == 0) return error.what();
+  return filled(frontend_texts(language).cannot_write,
+                {error.path(), error_reason(error.error(), language)});
+}
+
 // A batch run: the data file in, the results on standard output, nothing of a front end started.
 int run_batch(const ProgramInfo& info, const BatchRequest& request) {
+  const FrontendTexts& texts = frontend_texts(request.language);
   std::string output;
   try {
     output = info.batch->run(request);
   } catch (const BatchInputError& error) {
     print_error(info, error.what());
     return kUsageError;
+  } catch (const FileWriteError& error) {
+    print_error(info, told(error, request.language));
+    return kRunError;
   } catch (const std::exception& error) {
     print_error(info, error.what());
     return kRunError;
   }
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
       std::fflush(stdout) != 0) {
-    print_error(info, std::string("cannot write the results: ") + std::strerror(errno));
+    print_error(info, filled(texts.cannot_write_results, {error_reason(errno, request.language)}));
     return kRunError;
   }
   return 0;
@@ -243,32 +274,35 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     }
     // Chosen or by default, the terminal front end needs a terminal.
     if (options.frontend.empty() || options.frontend == "terminal") {
-      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw UsageError{
-            "standard input and output are not a terminal; run it in a terminal, or use "
+      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
 #ifdef WINDOW_MODULE_PATH
-            "--frontend=window for a window of its own, or "
+        const std::string_view or_window = frontend_texts(options.language).or_window;
+#else
+        const std::string_view or_window;
 #endif
-            "--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE"};
+        throw usage_error(options.language, &FrontendTexts::not_a_terminal, {or_window});
+      }
       options.frontend = "terminal";
     }
 #ifndef WINDOW_MODULE_PATH
     if (options.frontend == "window")
-      throw UsageError{"the window front end is not available in this build (it needs SDL2)"};
+      throw usage_error(options.language, &FrontendTexts::no_window_in_build);
 #endif
     if (!options.aspect.empty() && options.frontend != "window")
-      throw UsageError{"--aspect needs --frontend=window"};
+      throw usage_error(options.language, &FrontendTexts::needs, {"--aspect", "--frontend=window"});
     if (options.frontend != "headless") {
       for (auto [given, name] :
            {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
             std::pair{!options.png.empty(), "--png"},
             std::pair{options.png_cell_width != 8, "--png-cell-width"}})
-        if (given) throw UsageError{std::string(name) + " needs --frontend=headless"};
+        if (given)
+          throw usage_error(options.language, &FrontendTexts::needs, {name, "--frontend=headless"});
     }
-    keys = parse_key_script(options.keys);
+    keys = parse_key_script(options.keys, options.language);
 #ifdef WINDOW_MODULE_PATH
     // Only a window run loads the window's libraries.
-    if (options.frontend == "window") window.emplace(window_module_path(WINDOW_MODULE_PATH));
+    if (options.frontend == "window")
+      window.emplace(window_module_path(WINDOW_MODULE_PATH, options.language), options.language);
 #endif
   } catch (const UsageError& error) {
     print_error(info, error.message);
@@ -298,13 +332,16 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
 
   int status = 0;
   if (!result.error.empty()) {
-    print_error(info, "error: " + result.error);
+    print_error(info, filled(frontend_texts(language).run_failed, {result.error}));
     status = kRunError;
   }
   // The pictures are written even after a failure: they show where it happened.
   try {
     if (!options.dump.empty()) write_screen_dump(options.dump, *adapter, result.ended);
     if (!options.png.empty()) write_screen_png(options.png, *adapter, options.png_cell_width);
+  } catch (const FileWriteError& error) {
+    print_error(info, told(error, language));
+    status = kRunError;
   } catch (const std::exception& error) {
     print_error(info, error.what());
     status = kRunError;

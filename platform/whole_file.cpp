@@ -21,7 +21,8 @@ constexpr int kMaxTemporaryNames = 1000;
 constexpr std::size_t kMaxNameInTemporary = 200;  // keeps the temporary name within NAME_MAX
 
 [[noreturn]] void fail(const fs::path& path, int error) {
-  throw FileWriteError("cannot write " + path.string() + ": " + std::strerror(error), error);
+  throw FileWriteError("cannot write " + path.string() + ": " + std::strerror(error), error,
+                       path.string());
 }
 
 // While a file is written, a file-size limit makes the write fail with EFBIG instead of ending

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -16,13 +17,16 @@ namespace platform {
 class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-  FileWriteError(const std::string& message, int error)
-      : std::runtime_error(message), error_(error) {}
+  FileWriteError(const std::string& message, int error, std::string path = {})
+      : std::runtime_error(message), error_(error), path_(std::move(path)) {}
   // The errno value of the failure, 0 when it is not known.
   int error() const { return error_; }
+  // The file, when it is known (so that the message can be told in another language).
+  const std::string& path() const { return path_; }
 
  private:
   int error_ = 0;
+  std::string path_;
 };
 
 // Writes `bytes` as the file `path`, replacing the file there if there is one (keeping its

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/language.h"
 #include "platform/window/window_frontend.h"
 
 namespace platform {
@@ -19,8 +20,8 @@ struct WindowUnavailable : std::runtime_error {
 
 class WindowModule {
  public:
-  // Loads the module at `path`; throws WindowUnavailable.
-  explicit WindowModule(const std::string& path);
+  // Loads the module at `path`; throws WindowUnavailable, telling it in `language`.
+  explicit WindowModule(const std::string& path, Language language = Language::kEnglish);
   // Opens the window; throws std::runtime_error when it cannot (no display, for example).
   std::unique_ptr<Frontend> open(const WindowOptions& options) const;
 
@@ -30,6 +31,7 @@ class WindowModule {
 
 // Where the module of this build sits for the running program: `relative_path` from the
 // directory of the program's own executable.
-std::string window_module_path(const std::string& relative_path);
+std::string window_module_path(const std::string& relative_path,
+                               Language language = Language::kEnglish);
 
 }  // namespace platform

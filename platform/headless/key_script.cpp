@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp866.h"
+#include "platform/frontend_texts.h"
 
 namespace platform {
 
@@ -53,8 +54,8 @@ bool is_blank(char ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
 }
 
-[[noreturn]] void fail(std::string_view what, std::string_view token) {
-  throw KeyScriptError("key script: " + std::string(what) + " '" + std::string(token) + "'");
+[[noreturn]] void fail(const FrontendTexts& texts, std::string_view what, std::string_view token) {
+  throw KeyScriptError(filled(texts.key_script, {what, token}));
 }
 
 // The byte value of "N" (decimal, 0-255), if that is what `digits` is.
@@ -67,69 +68,69 @@ std::optional<std::uint8_t> byte_value(std::string_view digits) {
   return static_cast<std::uint8_t>(value);
 }
 
-KeyString word_key(std::string_view token) {
+KeyString word_key(const FrontendTexts& texts, std::string_view token) {
   for (const NamedKey& named : named_keys())
     if (named.name == token) return named.key;
   if (token.starts_with("x#")) {
     if (auto scan = byte_value(token.substr(2))) return extended_key(*scan);
-    fail("extended key needs a scan code 0-255:", token);
+    fail(texts, texts.key_scan_code_range, token);
   }
   if (token.starts_with("#")) {
     if (auto code = byte_value(token.substr(1))) return ordinary_key(*code);
-    fail("key code must be 0-255:", token);
+    fail(texts, texts.key_code_range, token);
   }
-  fail("unknown key", token);
+  fail(texts, texts.key_unknown, token);
 }
 
 // Reads the quoted text that starts at `pos` and appends its keys; leaves `pos` after it.
-void read_text(std::string_view script, std::size_t& pos, std::vector<KeyString>& keys) {
+void read_text(const FrontendTexts& texts, std::string_view script, std::size_t& pos,
+               std::vector<KeyString>& keys) {
   const std::size_t start = pos;
   auto token_so_far = [&] { return script.substr(start, pos - start); };
   std::string utf8;
   ++pos;  // the opening quote
   for (;;) {
-    if (pos >= script.size()) fail("text without its closing quote:", token_so_far());
+    if (pos >= script.size()) fail(texts, texts.key_text_unclosed, token_so_far());
     char ch = script[pos++];
     if (ch == '"') break;
     if (ch == '\\') {
-      if (pos >= script.size()) fail("text without its closing quote:", token_so_far());
+      if (pos >= script.size()) fail(texts, texts.key_text_unclosed, token_so_far());
       char escaped = script[pos++];
-      if (escaped != '"' && escaped != '\\')
-        fail("only \\\" and \\\\ may follow a backslash in a text:", token_so_far());
+      if (escaped != '"' && escaped != '\\') fail(texts, texts.key_text_backslash, token_so_far());
       ch = escaped;
     }
     utf8.push_back(ch);
   }
   if (pos < script.size() && !is_blank(script[pos])) {
     while (pos < script.size() && !is_blank(script[pos])) ++pos;
-    fail("a blank must follow a text:", token_so_far());
+    fail(texts, texts.key_text_blank, token_so_far());
   }
   for (std::size_t at = 0; at < utf8.size();) {
     auto ch = decode_utf8(utf8, at);
-    if (!ch) fail("text is not valid UTF-8:", token_so_far());
+    if (!ch) fail(texts, texts.key_text_not_utf8, token_so_far());
     auto code = cp866_from_unicode(*ch);
     if (!code)
-      fail("character '" + utf8_from_unicode(*ch) + "' is not in the code page, in",
-           token_so_far());
+      fail(texts, filled(texts.key_text_character, {utf8_from_unicode(*ch)}), token_so_far());
     keys.push_back(ordinary_key(*code));
   }
 }
 
 }  // namespace
 
-std::vector<KeyString> parse_key_script(std::string_view script) {
+std::vector<KeyString> parse_key_script(std::string_view script, Language language) {
+  const FrontendTexts& texts = frontend_texts(language);
   std::vector<KeyString> keys;
   std::size_t pos = 0;
   for (;;) {
     while (pos < script.size() && is_blank(script[pos])) ++pos;
     if (pos >= script.size()) return keys;
     if (script[pos] == '"') {
-      read_text(script, pos, keys);
+      read_text(texts, script, pos, keys);
       continue;
     }
     const std::size_t start = pos;
     while (pos < script.size() && !is_blank(script[pos])) ++pos;
-    keys.push_back(word_key(script.substr(start, pos - start)));
+    keys.push_back(word_key(texts, script.substr(start, pos - start)));
   }
 }
 

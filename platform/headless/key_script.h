@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -21,6 +22,8 @@ class KeyScriptError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-std::vector<KeyString> parse_key_script(std::string_view script);
+// The messages of its errors are in `language`.
+std::vector<KeyString> parse_key_script(std::string_view script,
+                                        Language language = Language::kEnglish);
 
 }  // namespace platform

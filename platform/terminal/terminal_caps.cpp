@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "platform/frontend_texts.h"
+
 // terminfo's C interface; its macros (columns, lines, ...) must not leak into our names.
 #include <curses.h>
 #include <term.h>
@@ -88,14 +90,12 @@ std::string TerminalCaps::redefine(int index, std::uint32_t rgb) const {
   return with_parameters(initialize_colour, index, scale(16), scale(8), scale(0));
 }
 
-TerminalCaps read_terminal_caps(const std::string& term) {
+TerminalCaps read_terminal_caps(const std::string& term, Language language) {
   int error = 0;
   TERMINAL* previous = set_curterm(nullptr);
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != OK) {
     set_curterm(previous);
-    throw std::runtime_error(
-        "unknown terminal type \"" + term +
-        "\": set TERM to the type of your terminal (for example xterm-256color)");
+    throw std::runtime_error(filled(frontend_texts(language).terminal_type_unknown, {term}));
   }
   TerminalCaps caps;
   caps.name = term;
@@ -155,8 +155,7 @@ TerminalCaps read_terminal_caps(const std::string& term) {
   del_curterm(cur_term);
   set_curterm(previous);
   if (caps.cursor_address.empty())
-    throw std::runtime_error("the terminal type \"" + term +
-                             "\" cannot place the cursor; a full-screen terminal is needed");
+    throw std::runtime_error(filled(frontend_texts(language).terminal_no_cursor, {term}));
   return caps;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/language.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace platform {
@@ -33,6 +34,6 @@ struct TerminalCaps {
 
 // Reads the terminfo entry of terminal type `term`. Throws std::runtime_error when there is none
 // or when it cannot address the cursor.
-TerminalCaps read_terminal_caps(const std::string& term);
+TerminalCaps read_terminal_caps(const std::string& term, Language language = Language::kEnglish);
 
 }  // namespace platform

@@ -37,15 +37,12 @@ constexpr auto kGraphicsQueryTime = 150ms;
 // A wait shorter than this is left to the next step of an animation.
 constexpr auto kShortestPause = 1ms;
 
-void require_utf8_locale() {
+void require_utf8_locale(const FrontendTexts& texts) {
   std::setlocale(LC_CTYPE, "");
   std::string codeset = nl_langinfo(CODESET);
   if (codeset != "UTF-8") {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
-    throw std::runtime_error(
-        "the terminal front end needs a UTF-8 locale, but the character set of the locale \"" +
-        std::string(current ? current : "C") + "\" is " + codeset +
-        ": set LANG (or LC_ALL) to a UTF-8 locale, for example LANG=C.UTF-8");
+    throw std::runtime_error(filled(texts.terminal_needs_utf8, {current ? current : "C", codeset}));
   }
 }
 
@@ -57,7 +54,7 @@ std::string environment(const char* name) {
 class TerminalFrontend : public LocalFilesFrontend {
  public:
   explicit TerminalFrontend(const LaunchOptions& options)
-      : caps_(read_caps()),
+      : caps_(read_caps(options.language)),
         writer_(caps_, choose_colour_depth(caps_.colours, caps_.can_redefine_colours)),
         animate_(!options.no_animation),
         texts_(frontend_texts(options.language)) {
@@ -135,13 +132,12 @@ class TerminalFrontend : public LocalFilesFrontend {
   }
 
  private:
-  static TerminalCaps read_caps() {
-    require_utf8_locale();  // before anything touches the terminal
+  static TerminalCaps read_caps(Language language) {
+    require_utf8_locale(frontend_texts(language));  // before anything touches the terminal
     std::string term = environment("TERM");
     if (term.empty() || term == "dumb")
-      throw std::runtime_error(
-          "TERM names no full-screen terminal: set it to your terminal's type");
-    return read_terminal_caps(term);
+      throw std::runtime_error(std::string(frontend_texts(language).terminal_type_missing));
+    return read_terminal_caps(term, language);
   }
 
   GraphicsProtocol detect_graphics() {
@@ -193,8 +189,8 @@ class TerminalFrontend : public LocalFilesFrontend {
     const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
-        std::string text = std::string(texts_.terminal_too_small) +
-                           std::to_string(size.columns) + " × " + std::to_string(size.rows);
+        std::string text = std::string(texts_.terminal_too_small) + std::to_string(size.columns) +
+                           " × " + std::to_string(size.rows);
         session_.write_all(writer_.notice(fit_to_width(text, size.columns)));
         notice_columns_ = size.columns;
         notice_rows_ = size.rows;

@@ -50,8 +50,9 @@ struct SdlDeleter {
 template <typename T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-std::runtime_error sdl_failure(const std::string& what) {
-  return std::runtime_error(what + ": " + SDL_GetError());
+// `text` holds "{1}" for SDL's reason.
+std::runtime_error sdl_failure(std::string_view text) {
+  return std::runtime_error(filled(text, {SDL_GetError()}));
 }
 
 class WindowFrontend final : public LocalFilesFrontend {
@@ -64,7 +65,7 @@ class WindowFrontend final : public LocalFilesFrontend {
         SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          Adapter::kGraphicsWidth, Adapter::kGraphicsHeight,
                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) throw sdl_failure("cannot open a window");
+    if (!window_) throw sdl_failure(texts_.window_cannot_open);
     set_icon();
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
     fit_to_screen();
@@ -82,7 +83,7 @@ class WindowFrontend final : public LocalFilesFrontend {
       SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     }
-    if (!renderer_) throw sdl_failure("cannot draw in the window");
+    if (!renderer_) throw sdl_failure(texts_.window_cannot_draw);
     SDL_StartTextInput();
   }
 
@@ -350,7 +351,7 @@ class WindowFrontend final : public LocalFilesFrontend {
       if (!texture_ || texture_width_ != area.w || texture_height_ != area.h) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                          SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
-        if (!texture_) throw sdl_failure("cannot draw in the window");
+        if (!texture_) throw sdl_failure(texts_.window_cannot_draw);
         texture_width_ = area.w;
         texture_height_ = area.h;
         SDL_UpdateTexture(texture_.get(), nullptr, scaled_.pixels().data(), pitch);

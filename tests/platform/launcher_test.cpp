@@ -195,12 +195,75 @@ TEST(Launcher, PictureThatCannotBeWrittenWholeLeavesTheOldOne) {
   for (const char* option : {"--dump=", "--png="}) {
     const std::string file = test_support::scratch_path("old_screen");
     { std::ofstream(file) << "old"; }
-    auto run = run_binary("/usr/bin/prlimit", {"--fsize=1000", SIGNAL_SYNTHESIS_BINARY,
-                                               "--frontend=headless", "--keys=F10", option + file});
+    auto run = run_binary("/usr/bin/prlimit",
+                          {"--fsize=1000", SIGNAL_SYNTHESIS_BINARY, "--frontend=headless",
+                           "--keys=F10", option + file, "--lang=en"});
     EXPECT_EQ(run.status, 1) << option;
     EXPECT_TRUE(contains(run.err, "cannot write " + file + ": File too large")) << run.err;
     EXPECT_EQ(test_support::read_file(file), "old");
     std::remove(file.c_str());
+  }
+}
+
+// The errors of the command line and of the run speak the run's language, whichever place --lang
+// has on the line; their content and status are the same in both.
+TEST(Launcher, ErrorsSpeakTheLanguageOfTheRun) {
+  const std::string missing = test_support::scratch_path("no/such/dir/screen.json");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string english, russian;
+  } cases[] = {
+      {{"--bogus"},
+       2,
+       "unknown option '--bogus' (see --help)",
+       "неизвестный параметр '--bogus' (см. --help)"},
+      {{"--frontend=x"},
+       2,
+       "invalid value 'x' for --frontend (terminal|headless|window)",
+       "недопустимое значение 'x' параметра --frontend (terminal|headless|window)"},
+      {{"--png"},
+       2,
+       "option '--png' needs a value: --png=...",
+       "параметру '--png' нужно значение: --png=..."},
+      {{"--frontend=headless", "--dump="},
+       2,
+       "option '--dump' needs a file name",
+       "параметру '--dump' нужно имя файла"},
+      {{"--frontend=headless", "--aspect=square"},
+       2,
+       "--aspect needs --frontend=window",
+       "--aspect требует --frontend=window"},
+      {{"--format=json"}, 2, "--format needs --spectrum=FILE", "--format требует --spectrum=ФАЙЛ"},
+      {{"--spectrum=x", "--png=y"},
+       2,
+       "--spectrum runs without a screen: it cannot go with --png",
+       "--spectrum работает без экрана: с ним нельзя задать --png"},
+      {{"--frontend=headless", "--keys=Enter #256"},
+       2,
+       "key script: key code must be 0-255: '#256'",
+       "сценарий клавиш: код клавиши должен быть от 0 до 255: '#256'"},
+      {{"--frontend=headless", "--keys=\"ŉ\""},
+       2,
+       "key script: character 'ŉ' is not in the code page, in '\"ŉ\"'",
+       "сценарий клавиш: знака 'ŉ' нет в кодовой странице, в '\"ŉ\"'"},
+      {{"--frontend=headless", "--dump=" + missing},
+       1,
+       "cannot write " + missing + ": No such file or directory",
+       "не удалось записать " + missing + ": нет такого файла или каталога"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    for (const char* lang : {"--lang=en", "--lang=ru"}) {
+      const std::string& expected = lang == std::string("--lang=en") ? c.english : c.russian;
+      for (bool first : {true, false}) {
+        std::vector<std::string> args = c.args;
+        args.insert(first ? args.begin() : args.end(), lang);
+        auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, "signal_synthesis: " + expected + "\n");
+      }
+    }
   }
 }
 

@@ -46,14 +46,16 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
   struct Case {
     std::string name;
     std::string module_source;  // copied as the module; empty: no module at all
-    std::string named;          // what the message says
+    std::string named;          // what the message says in English
+    std::string named_russian;  // and in Russian
   };
   const std::string junk = test_support::scratch_path("junk.so");
   std::ofstream(junk) << "not an ELF object\n";
   const Case cases[] = {
-      {"missing", "", "not installed"},
-      {"junk", junk, "cannot be loaded"},
-      {"another library", some_shared_library(SIGNAL_SYNTHESIS_BINARY), "not a window module"},
+      {"missing", "", "not installed", "не установлено"},
+      {"junk", junk, "cannot be loaded", "не загружается"},
+      {"another library", some_shared_library(SIGNAL_SYNTHESIS_BINARY), "not a window module",
+       "не модуль окна"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,11 +68,14 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
       fs::create_directories(module_path_under(root).parent_path());
       fs::copy_file(c.module_source, module_path_under(root));
     }
-    auto run = run_binary(program.string(), {"--frontend=window"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
-    EXPECT_TRUE(run.out.empty());
+    for (const auto& [lang, named] :
+         {std::pair{"--lang=en", c.named}, std::pair{"--lang=ru", c.named_russian}}) {
+      auto run = run_binary(program.string(), {"--frontend=window", lang});
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+      EXPECT_TRUE(run.out.empty());
+    }
   }
 }
 #endif
