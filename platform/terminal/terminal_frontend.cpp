@@ -83,7 +83,10 @@ class TerminalFrontend : public LocalFilesFrontend {
       if (deadline && Clock::now() >= *deadline) {
         // Past the deadline, still take what has already arrived.
         if (!session_.input_waiting()) return std::nullopt;
-        session_.wait(Clock::now(), input_);
+        // A resumption or resize noted meanwhile comes first; the input waits for the next poll.
+        if (auto event = session_.wait(Clock::now(), input_);
+            event != TerminalSession::Event::kInput && event != TerminalSession::Event::kTimeout)
+          handle(event);
         decode_input();
         if (keys_.empty() || too_small_) return std::nullopt;
         continue;

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/screen_cells.h"
 #include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_frontend.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace platform {
@@ -433,6 +435,91 @@ TEST(TerminalOutput, SuspensionWaitsForTheFrameOnItsWay) {
   ASSERT_NE(output.find("<after>"), std::string::npos);
   ASSERT_NE(output.find("<leave>"), std::string::npos);
   EXPECT_GT(output.find("<leave>"), output.rfind('x')) << "the suspension cut into the frame";
+}
+
+// The program computes and polls the keyboard while the student types, and meanwhile the
+// terminal is given back to it (continued after a stop) or resized: the next poll, which finds
+// the keys waiting, still brings the screen back or fits it to the new size.
+TEST(TerminalOutput, AContinueOrResizeDuringAComputationsPollIsNotLost) {
+  struct EventCase {
+    const char* what;
+    std::function<void(pid_t, int)> happen;  // to the child and its terminal's master side
+    std::string shown;                       // what the screen must show again afterwards
+    bool key_taken;                          // the waiting key reaches the program meanwhile
+  };
+  const EventCase cases[] = {
+      {"continued", [](pid_t pid, int) { kill(pid, SIGCONT); }, "\x1b[?1049h", true},
+      {"resized",
+       [](pid_t, int master) {
+         winsize smaller{20, 60, 0, 0};
+         ioctl(master, TIOCSWINSZ, &smaller);
+       },
+       "80 × 25", false},
+  };
+  for (const EventCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    int master = -1;
+    winsize size{25, 80, 0, 0};
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      LaunchOptions options;
+      options.graphics = "braille";
+      auto frontend = make_terminal_frontend(options);
+      Adapter adapter;
+      frontend->present(adapter);
+      char byte = 'r';
+      if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(2);
+      bool key_taken = false;
+      for (int poll = 0; poll < 3; ++poll)
+        key_taken |= frontend->next_key(Clock::now()) == std::optional<KeyString>("x");
+      frontend->present(adapter);
+      const std::string done = "<polled>";
+      if (write(STDOUT_FILENO, done.data(), done.size()) < 0) _exit(2);
+      frontend.reset();
+      _exit(key_taken ? 0 : 3);
+    }
+    close(ready[1]);
+    close(go[0]);
+    // What the child writes, until `done` holds or the child has been quiet for `quiet`.
+    auto read_while = [&](const std::function<bool(const std::string&)>& done, int quiet) {
+      std::string output;
+      for (pollfd fd{master, POLLIN, 0}; !done(output) && poll(&fd, 1, quiet) > 0;) {
+        char buffer[65536];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) break;
+        output.append(buffer, static_cast<std::size_t>(got));
+      }
+      return output;
+    };
+    // Its first screen is out; then a key is typed and the event happens while it computes.
+    char byte = 0;
+    for (pollfd fd{ready[0], POLLIN, 0}; poll(&fd, 1, 0) == 0;)
+      read_while([](const std::string&) { return false; }, 50);
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    read_while([](const std::string&) { return false; }, 100);
+    ASSERT_EQ(write(master, "x", 1), 1);
+    c.happen(pid, master);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    const std::string output =
+        read_while([](const std::string& out) { return out.find("<polled>") != out.npos; }, 5000);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(master);
+    close(ready[0]);
+    close(go[1]);
+    const std::size_t polled = output.find("<polled>");
+    ASSERT_NE(polled, std::string::npos) << output;
+    EXPECT_NE(output.substr(0, polled).find(c.shown), std::string::npos) << output;
+    if (c.key_taken) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the key was lost";
+    }
+  }
 }
 
 TEST(TerminalOutput, NearestColourIndices) {
