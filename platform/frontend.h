@@ -12,8 +12,7 @@
 //   - next_key() throws ProgramEnded when the person ended the program through the front end
 //     (the window closed); the program unwinds as from its exit routine, without the credit line.
 //   - next_key() throws KeysExhausted when a scripted front end (headless, the fuzzers' checker)
-//   has
-//     no key left for a program that waits for one; the run ends and its pictures are written.
+//     has no key left for a program that waits for one; the run ends and its pictures are written.
 //   - any call may throw std::exception when the device fails (the terminal is gone, the window
 //     cannot be drawn in, a picture cannot be encoded); the run ends as failed with its message.
 //     A front end that cannot start throws from its constructor, before the program runs.

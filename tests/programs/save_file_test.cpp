@@ -141,7 +141,8 @@ TEST(SaveFile, AFileThatCannotBeWrittenIsToldAndTheScreenIsKept) {
             "                      Файл не записан:                      ");
   EXPECT_EQ(test_support::text_of_cells(*box, 13, 11, 60),
             "                    ошибка записи на диск                   ");
-  EXPECT_EQ(box->cell(platform::cell_index(12, 30)) >> 8, 0x4E);  // yellow on red
+  // Yellow on red.
+  EXPECT_EQ(platform::cell_attribute(box->cell(platform::cell_index(12, 30))), 0x4E);
   const auto after = run(kTable + " F2 Esc");
   for (int i = 0; i < platform::Adapter::kPageCells; ++i)
     ASSERT_EQ(after->cell(i), table->cell(i)) << "cell " << i;
