@@ -25,6 +25,8 @@ class Pacer {
   static constexpr auto kLongestLag = std::chrono::milliseconds(100);
   // A frame or a wake-up later than this is taken as a hitch, not as what they usually cost.
   static constexpr auto kLongestDelay = std::chrono::milliseconds(50);
+  // A wait shorter than this is left to the next step of the animation.
+  static constexpr auto kShortestWait = std::chrono::milliseconds(1);
 
   // The program drew `cells` cells as the next step of an animation at `now`: until when the
   // front end waits before the program goes on, so that the step ends when the PC would have

@@ -20,6 +20,9 @@ struct Image {
   }
 };
 
+// The width of a text cell as the VGA shows the text mode (720 x 400).
+inline constexpr int kVgaCellWidth = 9;
+
 struct PictureOptions {
   int cell_width = 8;         // 8 (640 x 400) or 9 (720 x 400, the VGA's text mode)
   bool blink_visible = true;  // phase of the blink: false hides blinking characters

@@ -34,8 +34,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kEscDelay = 25ms;  // how long a lone Esc waits for the rest of a sequence
 constexpr auto kGraphicsQueryTime = 150ms;
-// A wait shorter than this is left to the next step of an animation.
-constexpr auto kShortestPause = 1ms;
 
 void require_utf8_locale(const FrontendTexts& texts) {
   std::setlocale(LC_CTYPE, "");
@@ -116,7 +114,7 @@ class TerminalFrontend : public LocalFilesFrontend {
     present(adapter);
     pacer_.frame_shown(Clock::now() - start);
     const auto until = pacer_.step(cells, start);
-    if (until - Clock::now() < kShortestPause) return;
+    if (until - Clock::now() < Pacer::kShortestWait) return;
     while (Clock::now() < until) {
       auto event = session_.wait(until, input_);
       if (event == TerminalSession::Event::kInput) {

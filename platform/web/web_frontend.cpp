@@ -14,10 +14,6 @@ namespace platform {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kShortestPause = 1ms;  // a shorter wait is left to the next step of an animation
-
 double milliseconds_until(Clock::time_point when) {
   const auto left = when - Clock::now();
   return left <= Clock::duration::zero() ? 0.0
@@ -131,7 +127,7 @@ bool WebFrontend::key_down(int modifiers) {
 
 void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
   if (!shown_.changed(adapter, phase)) return;
-  const Image image = render_picture(adapter, {.cell_width = 9,
+  const Image image = render_picture(adapter, {.cell_width = kVgaCellWidth,
                                                .blink_visible = phase.characters_visible,
                                                .show_cursor = phase.cursor_visible});
   to_rgba(image, rgba_);
@@ -205,7 +201,7 @@ void WebFrontend::pace(const Adapter& adapter, int cells) {
     pacer_.frame_shown(last_frame_ - start);
   }
   const Clock::time_point until = pacer_.step(cells, start);
-  if (until - Clock::now() < kShortestPause) return;
+  if (until - Clock::now() < Pacer::kShortestWait) return;
   while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
   if (!keys_.empty())
     pacer_.restart();

@@ -36,8 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kShortestPause = 1ms;
-constexpr int kTextCellWidth = 9;
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
 constexpr auto kFrameWait = 250ms;  // for the window manager to frame the window just shown
 constexpr auto kNoticeTime = 2s;    // a screenshot's notice in the title bar
@@ -127,7 +125,7 @@ class WindowFrontend final : public LocalFilesFrontend {
     if (start - last_frame_ >= kVgaFrameTime && show(adapter))
       pacer_.frame_shown(Clock::now() - start);
     const auto until = pacer_.step(cells, start);
-    while (until - Clock::now() >= kShortestPause) {
+    while (until - Clock::now() >= Pacer::kShortestWait) {
       wait(until);
       if (!keys_.empty() || closed_) {
         pacer_.restart();
@@ -327,7 +325,7 @@ class WindowFrontend final : public LocalFilesFrontend {
   bool show(const Adapter& adapter) {
     const BlinkPhase phase = blink_.phase(adapter, Clock::now());
     if (shown_.changed(adapter, phase)) {
-      image_ = render_picture(adapter, {.cell_width = kTextCellWidth,
+      image_ = render_picture(adapter, {.cell_width = kVgaCellWidth,
                                         .blink_visible = phase.characters_visible,
                                         .show_cursor = phase.cursor_visible});
       redraw_ = true;
