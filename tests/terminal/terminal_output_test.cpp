@@ -474,6 +474,8 @@ TEST(TerminalOutput, AContinueOrResizeDuringAComputationsPollIsNotLost) {
       frontend->present(adapter);
       char byte = 'r';
       if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(2);
+      pollfd typed{STDIN_FILENO, POLLIN, 0};  // the key is there before the polls begin
+      if (poll(&typed, 1, 5000) != 1) _exit(2);
       bool key_taken = false;
       for (int poll = 0; poll < 3; ++poll)
         key_taken |= frontend->next_key(Clock::now()) == std::optional<KeyString>("x");
@@ -503,8 +505,7 @@ TEST(TerminalOutput, AContinueOrResizeDuringAComputationsPollIsNotLost) {
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     read_while([](const std::string&) { return false; }, 100);
     ASSERT_EQ(write(master, "x", 1), 1);
-    c.happen(pid, master);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    c.happen(pid, master);  // the signal is pending at once
     ASSERT_EQ(write(go[1], &byte, 1), 1);
     const std::string output =
         read_while([](const std::string& out) { return out.find("<polled>") != out.npos; }, 5000);
