@@ -175,6 +175,52 @@ constexpr std::array<WindowLine, 3> kHelpResultsLines = {{
 
 }  // namespace transient_analysis
 
+// The data files of the batch runs: their rules and fields.
+constexpr shell::DataFileTexts kDataFileTexts{
+    .language = platform::Language::kEnglish,
+    .standard_input = "standard input",
+    .line_too_long = "line longer than {1} characters",
+    .cannot_open = "cannot open: {1}",
+    .cannot_read = "cannot read: {1}",
+    .too_large = "larger than {1} bytes, not a data file",
+    .longer_than_field = "{1}: longer than the {2} characters the input field takes",
+    .not_a_number =
+        "{1}: not a number as the input field takes it (digits, at most one \".\", a "
+        "\"-\" only in front)",
+    .beyond_limit = "{1}: beyond the limit, the magnitude may be at most {2}",
+    .negative = "{1}: must not be negative",
+    .given_twice = "given twice (first on line {1})",
+};
+
+constexpr synthesis::SpectrumFileTexts kSpectrumFileTexts{
+    .file = kDataFileTexts,
+    .harmonic_number = "harmonic number",
+    .not_a_harmonic = "{1} is not a harmonic: 1 to 10, or 0 for the constant component",
+    .constant_component = "constant component",
+    .harmonic = "harmonic {1}",
+    .amplitude = "harmonic {1} amplitude",
+    .initial_phase = "harmonic {1} initial phase",
+    .one_value = "one value after the 0, no more and no less",
+    .amplitude_and_phase =
+        "an amplitude and an initial phase after the number (the phase may be left out)",
+    .harmonics = "harmonics 1-10",
+    .no_harmonic =
+        "the file gives no harmonic: at least one amplitude must be non-zero, as on the input "
+        "screen",
+    .all_amplitudes_zero =
+        "every amplitude is 0: at least one must be non-zero, as on the input screen",
+};
+
+constexpr transient::CircuitFileTexts kCircuitFileTexts{
+    .file = kDataFileTexts,
+    .two_equals = "more than one \"=\" on the line",
+    .name_and_value = "a name and a value, such as \"tk 5\"",
+    .no_such_value = "no such value: the names are {1}",
+    .one_value = "one value after the name, no more and no less",
+    .duration_zero = "the duration is 0 or not given: it must be above 0, as on the input screen",
+    .all_four_zero = "all four are 0: one at least must not be, as on the input screen",
+};
+
 }  // namespace
 
 constexpr LanguageTexts kEnglishTexts{
@@ -249,6 +295,7 @@ constexpr LanguageTexts kEnglishTexts{
                      "rules: at most 6 characters, magnitudes up to 400, amplitudes not negative, "
                      "at least one\n"
                      "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"},
+            .spectrum_file = kSpectrumFileTexts,
         },
     .transient_analysis =
         {
@@ -309,6 +356,7 @@ constexpr LanguageTexts kEnglishTexts{
                      "of a11,\n"
                      "a12, a21, a22 not 0. A bad file is told in one line and gives exit status "
                      "2.\n"},
+            .circuit_file = kCircuitFileTexts,
         },
 };
 

@@ -5,7 +5,9 @@
 
 #include "platform/language.h"
 #include "shell/program_table.h"
+#include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
+#include "transient/circuit_file.h"
 #include "transient/transient_texts.h"
 
 namespace programs {
@@ -22,12 +24,14 @@ struct SignalSynthesisTexts {
   shell::ProgramTable shell;
   synthesis::SynthesisTexts screens;
   ConsoleTexts console;
+  synthesis::SpectrumFileTexts spectrum_file;  // the batch run's data file
 };
 
 struct TransientAnalysisTexts {
   shell::ProgramTable shell;
   transient::TransientTexts screens;
   ConsoleTexts console;
+  transient::CircuitFileTexts circuit_file;  // the batch run's data file
 };
 
 struct LanguageTexts {

@@ -175,6 +175,52 @@ constexpr std::array<WindowLine, 3> kHelpResultsLines = {{
 
 }  // namespace transient_analysis
 
+// The data files of the batch runs: their rules and fields.
+constexpr shell::DataFileTexts kDataFileTexts{
+    .language = platform::Language::kRussian,
+    .standard_input = "стандартный ввод",
+    .line_too_long = "строка длиннее {1} знаков",
+    .cannot_open = "не открывается: {1}",
+    .cannot_read = "не читается: {1}",
+    .too_large = "больше {1} байт - это не файл данных",
+    .longer_than_field = "{1}: длиннее {2} знаков, которые принимает поле ввода",
+    .not_a_number =
+        "{1}: не число, какое принимает поле ввода (цифры, не больше одной \".\", "
+        "\"-\" только впереди)",
+    .beyond_limit = "{1}: вне допустимого диапазона, по модулю не больше {2}",
+    .negative = "{1}: отрицательное значение недопустимо",
+    .given_twice = "повторяется (впервые в строке {1})",
+};
+
+constexpr synthesis::SpectrumFileTexts kSpectrumFileTexts{
+    .file = kDataFileTexts,
+    .harmonic_number = "номер гармоники",
+    .not_a_harmonic = "{1} - не гармоника: от 1 до 10 или 0 для постоянной составляющей",
+    .constant_component = "постоянная составляющая",
+    .harmonic = "гармоника {1}",
+    .amplitude = "амплитуда гармоники {1}",
+    .initial_phase = "начальная фаза гармоники {1}",
+    .one_value = "после 0 одно значение, не больше и не меньше",
+    .amplitude_and_phase = "после номера амплитуда и начальная фаза (фазу можно не указывать)",
+    .harmonics = "гармоники 1-10",
+    .no_harmonic =
+        "в файле нет ни одной гармоники: хотя бы одна амплитуда должна быть не 0, как "
+        "на экране ввода",
+    .all_amplitudes_zero =
+        "все амплитуды равны 0: хотя бы одна должна быть не 0, как на экране ввода",
+};
+
+constexpr transient::CircuitFileTexts kCircuitFileTexts{
+    .file = kDataFileTexts,
+    .two_equals = "в строке больше одного \"=\"",
+    .name_and_value = "нужны имя и значение, например \"tk 5\"",
+    .no_such_value = "такого значения нет: есть {1}",
+    .one_value = "после имени одно значение, не больше и не меньше",
+    .duration_zero =
+        "время процесса 0 или не задано: оно должно быть больше 0, как на экране ввода",
+    .all_four_zero = "все четыре равны 0: хотя бы один должен быть не 0, как на экране ввода",
+};
+
 }  // namespace
 
 constexpr LanguageTexts kRussianTexts{
@@ -251,6 +297,7 @@ constexpr LanguageTexts kRussianTexts{
                      "не отрицательны, хотя бы одна амплитуда не 0. О негодном файле говорит одна "
                      "строка,\n"
                      "код завершения 2.\n"},
+            .spectrum_file = kSpectrumFileTexts,
         },
     .transient_analysis =
         {
@@ -313,6 +360,7 @@ constexpr LanguageTexts kRussianTexts{
                      "и одно из\n"
                      "a11, a12, a21, a22 не 0. О негодном файле говорит одна строка, код "
                      "завершения 2.\n"},
+            .circuit_file = kCircuitFileTexts,
         },
 };
 

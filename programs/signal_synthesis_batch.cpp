@@ -29,10 +29,12 @@ void WriteGraph(const synthesis::SynthesisState& state, const std::string& path,
 
 std::string RunSpectrum(const platform::BatchRequest& request) {
   synthesis::SynthesisState state;
+  const auto& texts = TextsIn(request.language).signal_synthesis.spectrum_file;
   try {
-    synthesis::ReadSpectrum(shell::ReadDataText(request.input), kSignalSynthesisTable.field, state);
+    synthesis::ReadSpectrum(shell::ReadDataText(request.input, texts.file),
+                            kSignalSynthesisTable.field, texts, state);
   } catch (const shell::DataFileError& error) {
-    throw platform::BatchInputError(error.describe(request.input));
+    throw platform::BatchInputError(error.describe(request.input, texts.file));
   }
   synthesis::SYNTHESIZE(state);
   const shell::ResultsFile results = synthesis::ResultsOf(state);

@@ -12,11 +12,12 @@ namespace {
 
 std::string RunCircuit(const platform::BatchRequest& request) {
   transient::TransientState state;
+  const auto& texts = TextsIn(request.language).transient_analysis.circuit_file;
   try {
-    transient::ReadCircuit(shell::ReadDataText(request.input), kTransientAnalysisTable.field,
-                           state);
+    transient::ReadCircuit(shell::ReadDataText(request.input, texts.file),
+                           kTransientAnalysisTable.field, texts, state);
   } catch (const shell::DataFileError& error) {
-    throw platform::BatchInputError(error.describe(request.input));
+    throw platform::BatchInputError(error.describe(request.input, texts.file));
   }
   transient::INTEGRATE(state);
   const shell::ResultsFile results = transient::ResultsOf(state);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/frontend_texts.h"
 #include "shell/field_entry.h"
 
 namespace shell {
@@ -26,15 +27,15 @@ std::string Number(float value) {
 DataFileError::DataFileError(int line, std::string field, std::string rule)
     : std::runtime_error(rule), line_(line), field_(std::move(field)), rule_(std::move(rule)) {}
 
-std::string DataFileError::describe(std::string_view path) const {
-  std::string text = path == "-" ? std::string("standard input") : std::string(path);
+std::string DataFileError::describe(std::string_view path, const DataFileTexts& texts) const {
+  std::string text(path == "-" ? texts.standard_input : path);
   if (line_ > 0) text += ':' + std::to_string(line_);
   text += ": ";
   if (!field_.empty()) text += field_ + ": ";
   return text + rule_;
 }
 
-std::vector<DataLine> SplitDataText(std::string_view text) {
+std::vector<DataLine> SplitDataText(std::string_view text, const DataFileTexts& texts) {
   std::vector<DataLine> lines;
   int number = 0;
   while (!text.empty()) {
@@ -44,8 +45,8 @@ std::vector<DataLine> SplitDataText(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.size() > kMaxDataLineLength)
-      throw DataFileError(number, "",
-                          "line longer than " + std::to_string(kMaxDataLineLength) + " characters");
+      throw DataFileError(
+          number, "", platform::filled(texts.line_too_long, {std::to_string(kMaxDataLineLength)}));
     line = line.substr(0, line.find('#'));
     DataLine words{number, {}};
     std::size_t pos = 0;
@@ -63,12 +64,15 @@ std::vector<DataLine> SplitDataText(std::string_view text) {
   return lines;
 }
 
-std::string ReadDataText(const std::string& path) {
+std::string ReadDataText(const std::string& path, const DataFileTexts& texts) {
   std::unique_ptr<std::FILE, FileCloser> owned;
   std::FILE* file = stdin;
   if (path != "-") {
     owned.reset(std::fopen(path.c_str(), "rb"));
-    if (!owned) throw DataFileError(0, "", std::string("cannot open: ") + std::strerror(errno));
+    if (!owned)
+      throw DataFileError(
+          0, "",
+          platform::filled(texts.cannot_open, {platform::error_reason(errno, texts.language)}));
     file = owned.get();
   }
   std::string text;
@@ -77,39 +81,38 @@ std::string ReadDataText(const std::string& path) {
     const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
     text.append(buffer, got);
     if (text.size() > kMaxDataFileSize)
-      throw DataFileError(
-          0, "", "larger than " + std::to_string(kMaxDataFileSize) + " bytes, not a data file");
+      throw DataFileError(0, "",
+                          platform::filled(texts.too_large, {std::to_string(kMaxDataFileSize)}));
     if (got < sizeof buffer) break;
   }
   if (std::ferror(file))
-    throw DataFileError(0, "", std::string("cannot read: ") + std::strerror(errno));
+    throw DataFileError(
+        0, "",
+        platform::filled(texts.cannot_read, {platform::error_reason(errno, texts.language)}));
   return text;
 }
 
 float ReadFieldValue(const FieldConstants& constants, std::string_view word, int NonNegative,
-                     int line, const std::string& field) {
+                     int line, const std::string& field, const DataFileTexts& texts) {
   const auto max_length = static_cast<std::size_t>(constants.MaxLen);
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (CanAppend(constants, word.substr(0, i), word[i])) continue;
     if (i >= max_length)
-      throw DataFileError(line, field,
-                          Quoted(word) + ": longer than the " + std::to_string(max_length) +
-                              " characters the input field takes");
-    throw DataFileError(line, field,
-                        Quoted(word) +
-                            ": not a number as the input field takes it (digits, at most one "
-                            "\".\", a \"-\" only in front)");
+      throw DataFileError(
+          line, field,
+          platform::filled(texts.longer_than_field, {Quoted(word), std::to_string(max_length)}));
+    throw DataFileError(line, field, platform::filled(texts.not_a_number, {Quoted(word)}));
   }
   const float value = ReadEntry(word);
   switch (CheckEntry(constants, value, NonNegative)) {
     case EntryVerdict::kAccepted:
       break;
     case EntryVerdict::kBeyondLimit:
-      throw DataFileError(line, field,
-                          Quoted(word) + ": beyond the limit, the magnitude may be at most " +
-                              Number(constants.FieldLimit));
+      throw DataFileError(
+          line, field,
+          platform::filled(texts.beyond_limit, {Quoted(word), Number(constants.FieldLimit)}));
     case EntryVerdict::kNegative:
-      throw DataFileError(line, field, Quoted(word) + ": must not be negative");
+      throw DataFileError(line, field, platform::filled(texts.negative, {Quoted(word)}));
   }
   return value;
 }

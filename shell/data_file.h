@@ -10,12 +10,29 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
 #include "shell/program_table.h"
 
 namespace shell {
 
 inline constexpr std::size_t kMaxDataLineLength = 200;        // characters, without the line end
 inline constexpr std::size_t kMaxDataFileSize = 1024 * 1024;  // bytes
+
+// What is said of a data file, in one language (UTF-8): "{1}", "{2}" stand for the values named
+// beside them.
+struct DataFileTexts {
+  platform::Language language;         // of the system's reasons for a file not read
+  std::string_view standard_input;     // the name of the file "-"
+  std::string_view line_too_long;      // the longest line's length
+  std::string_view cannot_open;        // the reason
+  std::string_view cannot_read;        // the reason
+  std::string_view too_large;          // the largest size
+  std::string_view longer_than_field;  // the word, the field's length
+  std::string_view not_a_number;       // the word
+  std::string_view beyond_limit;       // the word, the limit
+  std::string_view negative;           // the word
+  std::string_view given_twice;        // the line that gave it first
+};
 
 class DataFileError : public std::runtime_error {
  public:
@@ -25,7 +42,7 @@ class DataFileError : public std::runtime_error {
   const std::string& field() const { return field_; }
   const std::string& rule() const { return rule_; }
   // The one line that tells it, for the file `path` ("-" is standard input).
-  std::string describe(std::string_view path) const;
+  std::string describe(std::string_view path, const DataFileTexts& texts) const;
 
  private:
   int line_;
@@ -40,16 +57,16 @@ struct DataLine {
 };
 
 // The lines with words of a file's text; throws DataFileError for a line too long.
-std::vector<DataLine> SplitDataText(std::string_view text);
+std::vector<DataLine> SplitDataText(std::string_view text, const DataFileTexts& texts);
 
 // The whole file `path`, or standard input for "-"; throws DataFileError (line 0) when it cannot
 // be read or is larger than kMaxDataFileSize.
-std::string ReadDataText(const std::string& path);
+std::string ReadDataText(const std::string& path, const DataFileTexts& texts);
 
 // A word of the file as a value of the numeric field: it must be a text the field would take as
 // typed, and pass the field's checks on Enter. Throws DataFileError naming `line` and `field`.
 float ReadFieldValue(const FieldConstants& constants, std::string_view word, int NonNegative,
-                     int line, const std::string& field);
+                     int line, const std::string& field, const DataFileTexts& texts);
 
 // A word of the file as it may be quoted in a message: printable ASCII, shortened when long.
 std::string Quoted(std::string_view word);

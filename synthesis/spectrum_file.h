@@ -12,9 +12,25 @@
 
 namespace synthesis {
 
+// What is said of a spectrum file, in one language (UTF-8), beside the rules of every data file.
+struct SpectrumFileTexts {
+  shell::DataFileTexts file;
+  std::string_view harmonic_number;      // a field
+  std::string_view not_a_harmonic;       // the word
+  std::string_view constant_component;   // a field
+  std::string_view harmonic;             // the field of harmonic N: N
+  std::string_view amplitude;            // the field of its amplitude: N
+  std::string_view initial_phase;        // the field of its initial phase: N
+  std::string_view one_value;            // the rule of the constant component's line
+  std::string_view amplitude_and_phase;  // the rule of a harmonic's line
+  std::string_view harmonics;            // the field of the rule that one must be there
+  std::string_view no_harmonic;
+  std::string_view all_amplitudes_zero;
+};
+
 // Fills the spectrum, ConstComponent and DataEntered of `state` from the file's text, with the
 // numeric field's `constants`; throws shell::DataFileError for a file the screen would not take.
 void ReadSpectrum(std::string_view text, const shell::FieldConstants& constants,
-                  SynthesisState& state);
+                  const SpectrumFileTexts& texts, SynthesisState& state);
 
 }  // namespace synthesis

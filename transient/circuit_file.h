@@ -12,10 +12,21 @@
 
 namespace transient {
 
+// What is said of a circuit file, in one language (UTF-8), beside the rules of every data file.
+struct CircuitFileTexts {
+  shell::DataFileTexts file;
+  std::string_view two_equals;
+  std::string_view name_and_value;
+  std::string_view no_such_value;  // the names
+  std::string_view one_value;
+  std::string_view duration_zero;
+  std::string_view all_four_zero;
+};
+
 // Fills TransientData of `state` from the file's text with the numeric field's `constants`, and
 // sets the start of the computation as the input task does; throws shell::DataFileError for a
 // file the screen would not take.
 void ReadCircuit(std::string_view text, const shell::FieldConstants& constants,
-                 TransientState& state);
+                 const CircuitFileTexts& texts, TransientState& state);
 
 }  // namespace transient

@@ -148,11 +148,15 @@ TEST(Batch, ReadsStandardInputAndRefusesScreenOptions) {
   const std::string input = scratch_path("spectrum.txt");
   std::ofstream(input) << "1 1\n";
   // The run_binary child reads /dev/null: an empty standard input is an empty file.
-  auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=-"});
+  auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=-", "--lang=en"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
             "signal_synthesis: standard input: harmonics 1-10: the file gives no harmonic: at "
             "least one amplitude must be non-zero, as on the input screen\n");
+  run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=-"});  // the tests' locale is Russian
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with("signal_synthesis: стандартный ввод: гармоники 1-10: "))
+      << run.err;
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--spectrum=" + input, "--frontend=headless"},
                                              {"--keys=Enter", "--spectrum=" + input},
@@ -169,11 +173,53 @@ TEST(Batch, ReadsStandardInputAndRefusesScreenOptions) {
   EXPECT_NE(run.err.find("unknown option '--graph=x.png'"), std::string::npos);
 }
 
+// A data file that cannot be read, or a graph that cannot be written, is told in the run's
+// language with the system's reason; the first is the data file's fault (2), the second the run's
+// (1).
+TEST(Batch, FilesThatCannotBeReadOrWrittenAreToldInTheRunsLanguage) {
+  const std::string missing = scratch_path("no/such/spectrum.txt");
+  const std::string directory = std::filesystem::temp_directory_path().string();
+  const std::string input = scratch_path("good_spectrum.txt");
+  std::ofstream(input) << "1 1\n";
+  const std::string graph = scratch_path("no/such/graph.png");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string english, russian;
+  } cases[] = {
+      {{"--spectrum=" + missing},
+       2,
+       missing + ": cannot open: No such file or directory",
+       missing + ": не открывается: нет такого файла или каталога"},
+      {{"--spectrum=" + directory},
+       2,
+       directory + ": cannot read: Is a directory",
+       directory + ": не читается: это каталог"},
+      {{"--spectrum=" + input, "--graph=" + graph},
+       1,
+       "cannot write " + graph + ": No such file or directory",
+       "не удалось записать " + graph + ": нет такого файла или каталога"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    for (const auto& [lang, message] :
+         {std::pair{"--lang=en", c.english}, std::pair{"--lang=ru", c.russian}}) {
+      std::vector<std::string> args = c.args;
+      args.push_back(lang);
+      const auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "signal_synthesis: " + message + "\n");
+    }
+  }
+}
+
 struct BadFile {
   const char* binary;
   const char* option;
   std::string text;
-  std::string message;  // after "PROGRAM: FILE"
+  std::string message;  // after "PROGRAM: FILE", in English
+  std::string russian;  // and in Russian
 };
 
 void PrintTo(const BadFile& c, std::ostream* os) {
@@ -186,14 +232,17 @@ TEST_P(BadFiles, AreToldInOneLineWithStatusTwoAndNothingWritten) {
   const BadFile& c = GetParam();
   const std::string input = scratch_path("bad.txt"), graph = scratch_path("graph.png");
   std::ofstream(input, std::ios::binary) << c.text;
-  std::vector<std::string> args = {std::string(c.option) + "=" + input};
-  if (std::string(c.option) == "--spectrum") args.push_back("--graph=" + graph);
-  const auto run = run_binary(c.binary, args);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  const std::string program = std::filesystem::path(c.binary).filename().string();
-  EXPECT_EQ(run.err, program + ": " + input + c.message + "\n");
-  EXPECT_FALSE(std::filesystem::exists(graph));
+  for (const auto& [lang, message] :
+       {std::pair{"--lang=en", c.message}, std::pair{"--lang=ru", c.russian}}) {
+    std::vector<std::string> args = {std::string(c.option) + "=" + input, lang};
+    if (std::string(c.option) == "--spectrum") args.push_back("--graph=" + graph);
+    const auto run = run_binary(c.binary, args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string program = std::filesystem::path(c.binary).filename().string();
+    EXPECT_EQ(run.err, program + ": " + input + message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(graph));
+  }
 }
 
 const char* const kSynthesis = SIGNAL_SYNTHESIS_BINARY;
@@ -204,62 +253,94 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{kSynthesis, "--spectrum", "",
                 ": harmonics 1-10: the file gives no harmonic: at least one amplitude must be "
-                "non-zero, as on the input screen"},
+                "non-zero, as on the input screen",
+                ": гармоники 1-10: в файле нет ни одной гармоники: хотя бы одна амплитуда должна "
+                "быть не 0, как на экране ввода"},
         BadFile{kSynthesis, "--spectrum", "# only a comment\n0 5\n",
                 ":2: harmonics 1-10: every amplitude is 0: at least one must be non-zero, as on "
-                "the input screen"},
+                "the input screen",
+                ":2: гармоники 1-10: все амплитуды равны 0: хотя бы одна должна быть не 0, как на "
+                "экране ввода"},
         BadFile{kSynthesis, "--spectrum", "1 1 0\n11 2 0\n",
                 ":2: harmonic number: \"11\" is not a harmonic: 1 to 10, or 0 for the constant "
-                "component"},
+                "component",
+                ":2: номер гармоники: \"11\" - не гармоника: от 1 до 10 или 0 для постоянной "
+                "составляющей"},
         BadFile{kSynthesis, "--spectrum", "1 1 0\n\n3 -2 0\n",
-                ":3: harmonic 3 amplitude: \"-2\": must not be negative"},
+                ":3: harmonic 3 amplitude: \"-2\": must not be negative",
+                ":3: амплитуда гармоники 3: \"-2\": отрицательное значение недопустимо"},
         BadFile{kSynthesis, "--spectrum", "1 400.1\n",
                 ":1: harmonic 1 amplitude: \"400.1\": beyond the limit, the magnitude may be at "
-                "most 400"},
+                "most 400",
+                ":1: амплитуда гармоники 1: \"400.1\": вне допустимого диапазона, по модулю не "
+                "больше 400"},
         BadFile{kSynthesis, "--spectrum", "1 1 -401\n",
                 ":1: harmonic 1 initial phase: \"-401\": beyond the limit, the magnitude may be "
-                "at most 400"},
+                "at most 400",
+                ":1: начальная фаза гармоники 1: \"-401\": вне допустимого диапазона, по модулю не "
+                "больше 400"},
         BadFile{kSynthesis, "--spectrum", "1 1\n0 1e2\n",
                 ":2: constant component: \"1e2\": not a number as the input field takes it "
-                "(digits, at most one \".\", a \"-\" only in front)"},
+                "(digits, at most one \".\", a \"-\" only in front)",
+                ":2: постоянная составляющая: \"1e2\": не число, какое принимает поле ввода "
+                "(цифры, не больше одной \".\", \"-\" только впереди)"},
         BadFile{kSynthesis, "--spectrum", "1 12.3456\n",
                 ":1: harmonic 1 amplitude: \"12.3456\": longer than the 6 characters the input "
-                "field takes"},
+                "field takes",
+                ":1: амплитуда гармоники 1: \"12.3456\": длиннее 6 знаков, которые принимает поле "
+                "ввода"},
         BadFile{kSynthesis, "--spectrum", "1 1\n1 2\n",
-                ":2: harmonic 1: given twice (first on line 1)"},
-        BadFile{kSynthesis, "--spectrum", "2\n",
-                ":1: harmonic 2: an amplitude and an initial "
-                "phase after the number (the phase may be left "
-                "out)"},
+                ":2: harmonic 1: given twice (first on line 1)",
+                ":2: гармоника 1: повторяется (впервые в строке 1)"},
+        BadFile{
+            kSynthesis, "--spectrum", "2\n",
+            ":1: harmonic 2: an amplitude and an initial "
+            "phase after the number (the phase may be left "
+            "out)",
+            ":1: гармоника 2: после номера амплитуда и начальная фаза (фазу можно не указывать)"},
         BadFile{kSynthesis, "--spectrum", "1 1\n# " + std::string(300, 'x') + "\n",
-                ":2: line longer than 200 characters"},
+                ":2: line longer than 200 characters", ":2: строка длиннее 200 знаков"},
         BadFile{kSynthesis, "--spectrum", "amplitude 1\n",
                 ":1: harmonic number: \"amplitude\" is not a harmonic: 1 to 10, or 0 for the "
-                "constant component"}));
+                "constant component",
+                ":1: номер гармоники: \"amplitude\" - не гармоника: от 1 до 10 или 0 для "
+                "постоянной составляющей"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Circuit, BadFiles,
     ::testing::Values(
-        BadFile{kTransient, "--circuit", "",
-                ": tk: the duration is 0 or not given: it must be above 0, as on the input "
-                "screen"},
+        BadFile{
+            kTransient, "--circuit", "",
+            ": tk: the duration is 0 or not given: it must be above 0, as on the input "
+            "screen",
+            ": tk: время процесса 0 или не задано: оно должно быть больше 0, как на экране ввода"},
         BadFile{kTransient, "--circuit", "tk 5\na10 3\n",
                 ":2: a11, a12, a21, a22: all four are 0: one at least must not be, as on the "
-                "input screen"},
+                "input screen",
+                ":2: a11, a12, a21, a22: все четыре равны 0: хотя бы один должен быть не 0, как на "
+                "экране ввода"},
         BadFile{kTransient, "--circuit", "tk 5\nR 10\n",
                 ":2: \"R\": no such value: the names are tk, a10, a11, a12, a20, a21, a22, Uc0, "
-                "iL0"},
-        BadFile{kTransient, "--circuit", "tk -1\n", ":1: tk: \"-1\": must not be negative"},
+                "iL0",
+                ":2: \"R\": такого значения нет: есть tk, a10, a11, a12, a20, a21, a22, Uc0, iL0"},
+        BadFile{kTransient, "--circuit", "tk -1\n", ":1: tk: \"-1\": must not be negative",
+                ":1: tk: \"-1\": отрицательное значение недопустимо"},
         BadFile{kTransient, "--circuit", "tk 1\na11 = 1000000\n",
-                ":2: a11: \"1000000\": beyond the limit, the magnitude may be at most 999999"},
+                ":2: a11: \"1000000\": beyond the limit, the magnitude may be at most 999999",
+                ":2: a11: \"1000000\": вне допустимого диапазона, по модулю не больше 999999"},
         BadFile{kTransient, "--circuit", "tk five\n",
                 ":1: tk: \"five\": not a number as the input field takes it (digits, at most "
-                "one \".\", a \"-\" only in front)"},
-        BadFile{kTransient, "--circuit", "tk 1\ntk 2\n", ":2: tk: given twice (first on line 1)"},
-        BadFile{kTransient, "--circuit", "tk = = 1\n", ":1: more than one \"=\" on the line"},
+                "one \".\", a \"-\" only in front)",
+                ":1: tk: \"five\": не число, какое принимает поле ввода (цифры, не больше одной "
+                "\".\", \"-\" только впереди)"},
+        BadFile{kTransient, "--circuit", "tk 1\ntk 2\n", ":2: tk: given twice (first on line 1)",
+                ":2: tk: повторяется (впервые в строке 1)"},
+        BadFile{kTransient, "--circuit", "tk = = 1\n", ":1: more than one \"=\" on the line",
+                ":1: в строке больше одного \"=\""},
         BadFile{kTransient, "--circuit", "a11 -1 2\n",
-                ":1: a11: one value after the name, no more and no less"},
+                ":1: a11: one value after the name, no more and no less",
+                ":1: a11: после имени одно значение, не больше и не меньше"},
         BadFile{kTransient, "--circuit", std::string(201, ' ') + "\n",
-                ":1: line longer than 200 characters"}));
+                ":1: line longer than 200 characters", ":1: строка длиннее 200 знаков"}));
 
 }  // namespace

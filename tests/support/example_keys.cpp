@@ -29,7 +29,7 @@ std::string CircuitExamplePath() {
 std::string SpectrumInputKeys(const std::string& path) {
   synthesis::SynthesisState spectrum;
   synthesis::ReadSpectrum(read_file(path), programs::kRussianTexts.signal_synthesis.shell.field,
-                          spectrum);
+                          programs::kRussianTexts.signal_synthesis.spectrum_file, spectrum);
   std::string keys = "Enter";
   for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
   return keys + Typed(spectrum.ConstComponent) + " Enter";
@@ -38,7 +38,7 @@ std::string SpectrumInputKeys(const std::string& path) {
 std::string CircuitInputKeys(const std::string& path) {
   transient::TransientState circuit;
   transient::ReadCircuit(read_file(path), programs::kRussianTexts.transient_analysis.shell.field,
-                         circuit);
+                         programs::kRussianTexts.transient_analysis.circuit_file, circuit);
   std::string keys = "Enter";
   for (int entry = 1; entry <= 9; ++entry)
     keys += Typed(circuit.TransientData.*transient::CellOfEntry(entry).value);
