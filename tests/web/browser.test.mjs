@@ -318,6 +318,37 @@ describe("in English", { skip }, () => {
     });
   }
 
+  test("an app installed from an English page has English names and opens in English", { timeout: 60000 }, async () => {
+    for (const [file, lang] of [
+      ["index.html", "ru"],
+      ["index.html?lang=en", "en"],
+      ["transient_analysis.html?lang=en", "en"],
+    ]) {
+      const page = await openPage(file, { steady: false });
+      const devtools = await page.context().newCDPSession(page);
+      const { url, errors, data } = await devtools.send("Page.getAppManifest");
+      assert.deepEqual(errors, [], `${file}: the manifest reads without errors`);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.lang, lang, file);
+      const names = [
+        manifest.name,
+        manifest.short_name,
+        ...manifest.shortcuts.flatMap((shortcut) => [shortcut.name, shortcut.short_name]),
+      ];
+      if (lang === "en") {
+        assert.match(url, /manifest\.en\.webmanifest$/, file);
+        for (const name of names) assert.match(name, /^[ -~]+$/, `${file}: an English name: ${name}`);
+        assert.equal(manifest.start_url, "index.html?lang=en");
+        for (const shortcut of manifest.shortcuts) assert.match(shortcut.url, /\?lang=en$/);
+      } else {
+        assert.match(url, /\/manifest\.webmanifest$/, file);
+        for (const name of names) assert.match(name, /[А-я]/, `${file}: a Russian name: ${name}`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    }
+  });
+
   test("the index switches between Russian and English", { timeout: 60000 }, async () => {
     const page = await openPage("index.html", { steady: false });
     const shownLanguage = () =>

@@ -84,6 +84,11 @@ const pageTexts = siteTexts[siteLanguage];
 // A page of the site in the site's language: a link to another page keeps it.
 const inSiteLanguage = (href) => (siteLanguage === "en" ? `${href}?lang=en` : href);
 
+// The app installed from an English page has English names and opens in English: each language has
+// its own manifest (the pages link the Russian one).
+if (siteLanguage === "en")
+  document.querySelector("link[rel=manifest]")?.setAttribute("href", "manifest.en.webmanifest");
+
 // Puts a program page's own lines into the site's language.
 function translateProgramPage() {
   document.documentElement.lang = siteLanguage;
