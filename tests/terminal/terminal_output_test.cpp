@@ -528,6 +528,12 @@ TEST(TerminalOutput, NearestColourIndices) {
                                                  {0x000000, 16},  {0xFFFFFF, 231}, {0x5555FF, 63},
                                                  {0xFFFF55, 227}, {0x808080, 244}, {0xFF0000, 196}};
   for (auto [rgb, index] : cases) EXPECT_EQ(nearest_xterm_index(rgb), index) << std::hex << rgb;
+  // On 256 colours each VGA colour is shown as its nearest index.
+  for (int vga = 0; vga < 16; ++vga)
+    for (ColourDepth depth : {ColourDepth::kIndexed256, ColourDepth::kRedefined})
+      EXPECT_EQ(terminal_colour(depth, vga),
+                nearest_xterm_index(kVgaPalette[static_cast<std::size_t>(vga)]))
+          << vga;
   EXPECT_EQ(nearest_vga_colour(0xA05000), 6);
   EXPECT_EQ(nearest_vga_colour(0xFFFFFF), 15);
   EXPECT_EQ(choose_colour_depth(1 << 24, false), ColourDepth::kDirect);
