@@ -12,7 +12,7 @@ Adapter::Adapter() {
 void Adapter::set_mode(int mode) {
   if (mode == kGraphicsMode) {
     std::copy_n(text_.begin(), kPageCells, page_snapshot_.begin());
-    pixels_.fill(0);
+    pixels_.assign(kGraphicsPixels, 0);
   } else {
     text_.fill(kBlankCell);
   }

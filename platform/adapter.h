@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/cell.h"
 
@@ -60,15 +61,19 @@ class Adapter {
   }
 
   // Graphics screen: one colour index per pixel (0 = background, 1 = drawing colour).
-  std::uint8_t pixel(int x, int y) const { return on_screen(x, y) ? pixels_[index_of(x, y)] : 0; }
+  std::uint8_t pixel(int x, int y) const {
+    return on_screen(x, y) && !pixels_.empty() ? pixels_[index_of(x, y)] : 0;
+  }
   void set_pixel(int x, int y, std::uint8_t colour) {  // off-screen points are clipped
     if (on_screen(x, y)) {
+      if (pixels_.empty()) pixels_.resize(kGraphicsPixels);
       pixels_[index_of(x, y)] = colour;
       ++generation_;
     }
   }
-  // Every pixel, row after row from the top left.
-  std::span<const std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels() const { return pixels_; }
+  // Every pixel, row after row from the top left; empty (every pixel 0) while the screen was never
+  // drawn on, which in graphics mode it always was.
+  std::span<const std::uint8_t> pixels() const { return pixels_; }
   // The colours (0xRRGGBB) that the two graphics colour indices show.
   std::array<std::uint32_t, 2> graphics_palette() const { return graphics_palette_; }
   void set_graphics_palette(std::array<std::uint32_t, 2> palette) { graphics_palette_ = palette; }
@@ -99,9 +104,13 @@ class Adapter {
     return static_cast<std::size_t>(y) * kGraphicsWidth + static_cast<std::size_t>(x);
   }
 
+  static constexpr std::size_t kGraphicsPixels = std::size_t{kGraphicsWidth} * kGraphicsHeight;
+
   std::array<std::uint16_t, kTextCells> text_;
   std::array<std::uint16_t, kPageCells> page_snapshot_;
-  std::array<std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels_{};
+  // Made when first drawn on (until then every pixel is 0): a program that never shows a graph
+  // neither clears nor touches its 300 KiB.
+  std::vector<std::uint8_t> pixels_;
   std::array<std::uint32_t, 2> graphics_palette_{0x000000, 0xFFFFFF};
   int mode_ = 0;
   std::uint64_t generation_ = 0;

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "platform/adapter.h"
 #include "platform/pacer.h"
 #include "platform/shown_screen.h"
 
@@ -13,6 +15,28 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+
+TEST(Adapter, TheGraphicsScreenIsBlankUntilDrawnOnAndClearedOnEntering) {
+  Adapter adapter;
+  for (auto [x, y] : {std::pair{0, 0}, {639, 479}, {320, 240}, {-1, 0}, {640, 479}})
+    EXPECT_EQ(adapter.pixel(x, y), 0) << x << "," << y;
+  EXPECT_TRUE(adapter.pixels().empty());
+  adapter.set_pixel(5, 7, 1);  // drawn on before graphics mode is entered: kept
+  adapter.set_pixel(640, 7, 1);
+  EXPECT_EQ(adapter.pixel(5, 7), 1);
+  EXPECT_EQ(adapter.pixel(6, 7), 0);
+  const Adapter copy = adapter;
+  EXPECT_EQ(copy.pixel(5, 7), 1);
+  adapter.set_mode(Adapter::kGraphicsMode);
+  EXPECT_EQ(adapter.pixel(5, 7), 0);
+  EXPECT_EQ(adapter.pixels().size(), std::size_t{640} * 480);
+  adapter.set_pixel(639, 479, 1);
+  EXPECT_EQ(adapter.pixel(639, 479), 1);
+  EXPECT_EQ(copy.pixel(639, 479), 0);
+  adapter.set_mode(Adapter::kTextMode);  // the text page is cleared, the graph is kept
+  EXPECT_EQ(adapter.pixel(639, 479), 1);
+  EXPECT_EQ(adapter.cell(0), Adapter::kBlankCell);
+}
 
 TEST(ShownScreen, AnyChangeOfThePictureCountsAndNothingElse) {
   const struct {
