@@ -2,21 +2,65 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/on_demand_library.h"
 #include "platform/whole_file.h"
 
 namespace platform {
 
 namespace {
 
+// libpng, opened when the first picture is written.
+struct Png {
+  decltype(png_create_write_struct)* create_write_struct;
+  decltype(png_create_info_struct)* create_info_struct;
+  decltype(png_destroy_write_struct)* destroy_write_struct;
+  decltype(png_set_longjmp_fn)* set_longjmp_fn;
+  decltype(png_longjmp)* long_jump;
+  decltype(png_error)* error;
+  decltype(png_get_error_ptr)* get_error_ptr;
+  decltype(png_get_io_ptr)* get_io_ptr;
+  decltype(png_set_write_fn)* set_write_fn;
+  decltype(png_set_IHDR)* set_ihdr;
+  decltype(png_write_info)* write_info;
+  decltype(png_write_image)* write_image;
+  decltype(png_write_end)* write_end;
+};
+
+static_assert(PNG_LIBPNG_VER_SONUM == 16, "the soname below is that of the header's libpng");
+
+const Png& png_library() {
+  static const Png functions = [] {
+    const OnDemandLibrary library("libpng16.so.16");
+    return Png{
+        .create_write_struct = ON_DEMAND_FUNCTION(library, png_create_write_struct),
+        .create_info_struct = ON_DEMAND_FUNCTION(library, png_create_info_struct),
+        .destroy_write_struct = ON_DEMAND_FUNCTION(library, png_destroy_write_struct),
+        .set_longjmp_fn = ON_DEMAND_FUNCTION(library, png_set_longjmp_fn),
+        .long_jump = ON_DEMAND_FUNCTION(library, png_longjmp),
+        .error = ON_DEMAND_FUNCTION(library, png_error),
+        .get_error_ptr = ON_DEMAND_FUNCTION(library, png_get_error_ptr),
+        .get_io_ptr = ON_DEMAND_FUNCTION(library, png_get_io_ptr),
+        .set_write_fn = ON_DEMAND_FUNCTION(library, png_set_write_fn),
+        .set_ihdr = ON_DEMAND_FUNCTION(library, png_set_IHDR),
+        .write_info = ON_DEMAND_FUNCTION(library, png_write_info),
+        .write_image = ON_DEMAND_FUNCTION(library, png_write_image),
+        .write_end = ON_DEMAND_FUNCTION(library, png_write_end),
+    };
+  }();
+  return functions;
+}
+
 [[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
-  auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+  auto* error = static_cast<std::string*>(png_library().get_error_ptr(png));
   *error = message;
-  png_longjmp(png, 1);
+  png_library().long_jump(png, 1);
+  std::abort();  // not reached: png_longjmp does not return, which its pointer cannot say
 }
 
 void on_png_warning(png_structp, png_const_charp) {}
@@ -24,12 +68,12 @@ void on_png_warning(png_structp, png_const_charp) {}
 void on_png_write(png_structp png, png_bytep data, png_size_t size) {
   bool appended = true;  // no exception may pass through libpng
   try {
-    static_cast<std::string*>(png_get_io_ptr(png))
+    static_cast<std::string*>(png_library().get_io_ptr(png))
         ->append(reinterpret_cast<const char*>(data), size);
   } catch (const std::bad_alloc&) {
     appended = false;
   }
-  if (!appended) png_error(png, "out of memory");
+  if (!appended) png_library().error(png, "out of memory");
 }
 
 void on_png_flush(png_structp) {}
@@ -37,22 +81,24 @@ void on_png_flush(png_structp) {}
 // libpng reports errors by longjmp, so this frame holds no object with a destructor.
 bool encode(std::string& out, const Image& image, const std::vector<png_bytep>& rows,
             std::string& error) {
+  const Png& lib = png_library();
   png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
+      lib.create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
   if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
+  png_infop info = lib.create_info_struct(png);
+  // What png_jmpbuf(png) does, through the library opened here.
+  if (!info || setjmp(*lib.set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+    lib.destroy_write_struct(&png, info ? &info : nullptr);
     return false;
   }
-  png_set_write_fn(png, &out, on_png_write, on_png_flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+  lib.set_write_fn(png, &out, on_png_write, on_png_flush);
+  lib.set_ihdr(png, info, static_cast<png_uint_32>(image.width),
                static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, const_cast<png_bytepp>(rows.data()));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  lib.write_info(png, info);
+  lib.write_image(png, const_cast<png_bytepp>(rows.data()));
+  lib.write_end(png, nullptr);
+  lib.destroy_write_struct(&png, &info);
   return true;
 }
 

@@ -5,8 +5,25 @@
 
 #include <zlib.h>
 
+#include "platform/on_demand_library.h"
+
 namespace platform {
 namespace {
+
+// zlib, opened when the first picture is compressed.
+struct Zlib {
+  decltype(compressBound)* compress_bound;
+  decltype(compress)* compress_into;
+};
+
+const Zlib& zlib() {
+  static const Zlib functions = [] {
+    const OnDemandLibrary library("libz.so.1");
+    return Zlib{.compress_bound = ON_DEMAND_FUNCTION(library, compressBound),
+                .compress_into = ON_DEMAND_FUNCTION(library, compress)};
+  }();
+  return functions;
+}
 
 std::string base64(const std::vector<unsigned char>& data) {
   static constexpr char kDigits[] =
@@ -35,9 +52,10 @@ std::string encode_kitty(const Image& image, int columns, int rows) {
     raw.push_back(static_cast<unsigned char>(rgb >> 8));
     raw.push_back(static_cast<unsigned char>(rgb));
   }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  const Zlib& lib = zlib();
+  uLongf size = lib.compress_bound(static_cast<uLong>(raw.size()));
   std::vector<unsigned char> packed(size);
-  if (compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size())) != Z_OK)
+  if (lib.compress_into(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size())) != Z_OK)
     throw std::runtime_error("the graph could not be compressed");
   packed.resize(size);
   std::string payload = base64(packed);

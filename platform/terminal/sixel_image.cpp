@@ -8,8 +8,37 @@
 
 #include <sixel.h>
 
+#include "platform/on_demand_library.h"
+
 namespace platform {
 namespace {
+
+// libsixel, opened when the first picture is encoded.
+struct Sixel {
+  decltype(sixel_output_new)* output_new;
+  decltype(sixel_output_unref)* output_unref;
+  decltype(sixel_dither_new)* dither_new;
+  decltype(sixel_dither_unref)* dither_unref;
+  decltype(sixel_dither_set_palette)* dither_set_palette;
+  decltype(sixel_dither_set_pixelformat)* dither_set_pixelformat;
+  decltype(sixel_encode)* encode;
+};
+
+const Sixel& sixel() {
+  static const Sixel functions = [] {
+    const OnDemandLibrary library("libsixel.so.1");
+    return Sixel{
+        .output_new = ON_DEMAND_FUNCTION(library, sixel_output_new),
+        .output_unref = ON_DEMAND_FUNCTION(library, sixel_output_unref),
+        .dither_new = ON_DEMAND_FUNCTION(library, sixel_dither_new),
+        .dither_unref = ON_DEMAND_FUNCTION(library, sixel_dither_unref),
+        .dither_set_palette = ON_DEMAND_FUNCTION(library, sixel_dither_set_palette),
+        .dither_set_pixelformat = ON_DEMAND_FUNCTION(library, sixel_dither_set_pixelformat),
+        .encode = ON_DEMAND_FUNCTION(library, sixel_encode),
+    };
+  }();
+  return functions;
+}
 
 int append_output(char* data, int size, void* out) {
   static_cast<std::string*>(out)->append(data, static_cast<std::size_t>(size));
@@ -62,18 +91,19 @@ std::string encode_sixel(const Image& original, int max_width, int max_height) {
     }
     pixels[i] = static_cast<unsigned char>(it->second);
   }
+  const Sixel& lib = sixel();
   std::string out;
   sixel_output_t* output = nullptr;
   sixel_dither_t* dither = nullptr;
-  bool ok = SIXEL_SUCCEEDED(sixel_output_new(&output, append_output, &out, nullptr)) &&
-            SIXEL_SUCCEEDED(sixel_dither_new(&dither, static_cast<int>(index_of.size()), nullptr));
+  bool ok = SIXEL_SUCCEEDED(lib.output_new(&output, append_output, &out, nullptr)) &&
+            SIXEL_SUCCEEDED(lib.dither_new(&dither, static_cast<int>(index_of.size()), nullptr));
   if (ok) {
-    sixel_dither_set_palette(dither, palette.data());
-    sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-    ok = SIXEL_SUCCEEDED(sixel_encode(pixels.data(), image.width, image.height, 8, dither, output));
+    lib.dither_set_palette(dither, palette.data());
+    lib.dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
+    ok = SIXEL_SUCCEEDED(lib.encode(pixels.data(), image.width, image.height, 8, dither, output));
   }
-  if (dither) sixel_dither_unref(dither);
-  if (output) sixel_output_unref(output);
+  if (dither) lib.dither_unref(dither);
+  if (output) lib.output_unref(output);
   if (!ok) throw std::runtime_error("the graph could not be encoded as sixel graphics");
   return out;
 }

@@ -21,6 +21,9 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 for program in signal_synthesis transient_analysis; do
   "$root/usr/bin/$program" --frontend=headless --keys=F10 || fail "$program does not run"
+  # libpng is opened only when a picture is written.
+  "$root/usr/bin/$program" --frontend=headless --keys=F10 --png="$root/$program.png" &&
+    [ -s "$root/$program.png" ] || fail "$program writes no PNG"
   ! ldd "$root/usr/bin/$program" | grep -i libSDL2 || fail "$program links SDL2"
 done
 SDL_VIDEODRIVER=no_such_driver "$root/usr/bin/signal_synthesis" --frontend=window --lang=ru 2>"$root/err" &&

@@ -35,7 +35,7 @@ fs::path module_path_under(const fs::path& root) {
 // The path of a shared library the program itself loads (a real ELF object, but no window module).
 std::string some_shared_library(const std::string& binary) {
   auto ldd = run_binary("/usr/bin/ldd", {binary});
-  const auto name = ldd.out.find("libz.so");
+  const auto name = ldd.out.find("libtinfo.so");
   const auto arrow = ldd.out.find("=> ", name);
   if (name == std::string::npos || arrow == std::string::npos) return "";
   return ldd.out.substr(arrow + 3, ldd.out.find(' ', arrow + 3) - (arrow + 3));

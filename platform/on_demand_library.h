@@ -1,0 +1,42 @@
+// A shared library that the programs open when they first call into it rather than at their start.
+// Every library a program links is loaded, relocated and searched by each symbol lookup of the
+// start-up, even when the run never uses it; the libraries of rare paths (PNG pictures, sixel and
+// kitty graphics) are opened this way instead.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// The library is missing or lacks a function; what() is one line for the user.
+struct LibraryUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class OnDemandLibrary {
+ public:
+  // Opens the library by its soname (libz.so.1); it stays loaded for the rest of the process.
+  // Throws LibraryUnavailable.
+  explicit OnDemandLibrary(std::string soname);
+
+  // The function `name`, typed as its declaration in the library's header (decltype(compress)).
+  // Throws LibraryUnavailable.
+  template <typename Function>
+  Function* function(const char* name) const {
+    return reinterpret_cast<Function*>(symbol(name));
+  }
+
+ private:
+  void* symbol(const char* name) const;
+
+  std::string soname_;
+  void* handle_ = nullptr;
+};
+
+}  // namespace platform
+
+// The function `name` of an OnDemandLibrary, typed as the library's header declares it, so that the
+// two cannot differ: ON_DEMAND_FUNCTION(library, compress). Only the declaration is used: the
+// program holds no reference to the function that would make the linker load the library.
+#define ON_DEMAND_FUNCTION(library, name) (library).function<decltype(name)>(#name)
