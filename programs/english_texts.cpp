@@ -25,13 +25,13 @@ constexpr shell::ShellTexts kShellTexts{
     .close_title = " < Esc > "_cp,
     .help_close_title = " <Esc> "_cp,
     .about_key_title = "═╡  F5 - about the program ╞"_cp,
-    .file_written = "The file is written into the current directory:"_cp,
-    .file_downloaded = "The file is handed to the browser to download:"_cp,
-    .file_not_saved = "The file is not written:"_cp,
-    .file_not_allowed = "the current directory may not be written"_cp,
+    .file_written = "The file has been written to the current directory:"_cp,
+    .file_downloaded = "The file has been passed to the browser for download:"_cp,
+    .file_not_saved = "The file has not been written:"_cp,
+    .file_not_allowed = "no permission to write to the current directory"_cp,
     .file_no_space = "there is no room on the disk"_cp,
     .file_too_many = "too many files within one second"_cp,
-    .file_failed = "the disk could not be written"_cp,
+    .file_failed = "an error writing to the disk"_cp,
     .file_unavailable = "files cannot be written here"_cp,
 };
 
@@ -51,7 +51,7 @@ constexpr std::array<StatusText, 6> kStatusTexts = {{
 }};
 
 constexpr std::array<WindowLine, 10> kAboutLines = {{
-    {2, kCentred, "Circuits with non-sinusoidal periodic currents"_cp},
+    {2, kCentred, "Analysis of circuits with non-sinusoidal currents"_cp},
     {4, kCentred, "A teaching program for the coursework"_cp},
     {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
     {6, kCentred, "Version 1.1 "_cp},
@@ -78,7 +78,7 @@ constexpr std::array<WindowLine, 9> kHelpMainLines = {{
 constexpr std::array<WindowLine, 7> kHelpInputLines = {{
     {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
     {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
-    {4, 4, "largest value = 400. An entry ends with the <Enter> key."_cp},
+    {4, 4, "Largest magnitude = 400. An entry ends with the <Enter> key."_cp},
     {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
     {7, kCentred, "The initial phases are given in degrees."_cp},
     {9, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
@@ -99,7 +99,7 @@ constexpr std::array<WindowLine, 11> kHelpCalcLines = {{
     {8, 3, "    either case; the keys are those with the Latin letters"_cp},
     {9, 3, "    i, q, a, e, m, r"_cp},
     {10, 3, "On conversion to exponential form and back, the phase is"_cp},
-    {11, 3, "    given in degrees and stands in the imaginary place."_cp},
+    {11, 3, "    given in degrees and written in place of the imaginary part."_cp},
     {12, 3, "Storing a number in memory erases what the memory held."_cp},
 }};
 
@@ -132,7 +132,7 @@ constexpr std::array<StatusText, 4> kStatusTexts = {{
 }};
 
 constexpr std::array<WindowLine, 10> kAboutLines = {{
-    {2, kCentred, "Transients in circuits of direct current"_cp},
+    {2, kCentred, "Analysis of transients in DC circuits"_cp},
     {4, kCentred, "A teaching program for the coursework"_cp},
     {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
     {6, kCentred, "Version 2.1 "_cp},
@@ -146,9 +146,9 @@ constexpr std::array<WindowLine, 10> kAboutLines = {{
 
 constexpr std::array<WindowLine, 11> kHelpMainLines = {{
     {2, kCentred, "To analyse a transient:"_cp},
-    {4, 5, "  1 - Write the system of differential equations by the method"_cp},
-    {5, 11, "of state variables for the voltage of the capacitor and"_cp},
-    {6, 11, "the current of the inductor:"_cp},
+    {4, 5, "  1 - Set up the differential equations of the circuit by the"_cp},
+    {5, 11, "state-variable method for the capacitor voltage and the"_cp},
+    {6, 11, "inductor current:"_cp},
     {7, kCentred, "│  u'(t) = a10 + a11*u(t) + a12*i(t)  │"_cp},
     {8, kCentred, "│  i'(t) = a20 + a21*u(t) + a22*i(t)  │"_cp},
     {9, 5, "  2 - Find the initial conditions of the transient and"_cp},
@@ -161,7 +161,7 @@ constexpr std::array<WindowLine, 11> kHelpMainLines = {{
 constexpr std::array<WindowLine, 6> kHelpInputLines = {{
     {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
     {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
-    {4, 4, "largest value = 999999. An entry ends with the <Enter> key."_cp},
+    {4, 4, "Largest magnitude = 999999. An entry ends with the <Enter> key."_cp},
     {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
     {8, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
     {9, 3, "you can correct it once all the values have been entered."_cp},
