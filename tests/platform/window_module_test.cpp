@@ -60,6 +60,7 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path root = test_support::scratch_path("install-" + std::to_string(&c - cases));
+    fs::remove_all(root);  // left behind by an earlier process of the same id
     fs::create_directories(root / "programs");
     const fs::path program = root / "programs" / "signal_synthesis";
     fs::copy_file(SIGNAL_SYNTHESIS_BINARY, program);
@@ -76,6 +77,7 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
       EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
       EXPECT_TRUE(run.out.empty());
     }
+    fs::remove_all(root);
   }
 }
 #endif
