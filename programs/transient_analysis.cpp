@@ -28,15 +28,14 @@ void run_transient_analysis_watched(platform::Adapter& adapter, platform::Fronte
   run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, watch);
 }
 
-void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
-                                       platform::Frontend& frontend, const ToolkitWatcher& watch) {
+namespace {
+
+void Run(transient::TransientState& state, platform::Language language, platform::Adapter& adapter,
+         platform::Frontend& frontend, const ToolkitWatcher& watch) {
   const TransientAnalysisTexts& texts = TextsIn(language).transient_analysis;
   toolkit::Toolkit tk(adapter, frontend);
   if (watch) watch(tk);
   shell::Shell shell(tk, texts.shell);
-  transient::TransientState state;
-  state.EqCount = 2;
-  state.PointCount = 0;
   // The help and about windows read their closing key into the results table's LastKey.
   shell.UseKeyVariable(state.LastKey);
 
@@ -46,6 +45,21 @@ void run_transient_analysis_watched_in(platform::Language language, platform::Ad
   dispatch[2] = [&] { transient::SHOWRESULTS(state, shell, texts.screens); };
   dispatch[3] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);
+}
+
+}  // namespace
+
+void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
+                                       platform::Frontend& frontend, const ToolkitWatcher& watch) {
+  transient::TransientState state;
+  state.EqCount = 2;
+  state.PointCount = 0;
+  Run(state, language, adapter, frontend, watch);
+}
+
+void run_transient_analysis_from(transient::TransientState state, platform::Language language,
+                                 platform::Adapter& adapter, platform::Frontend& frontend) {
+  Run(state, language, adapter, frontend, {});
 }
 
 }  // namespace programs

@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "platform/launcher.h"
 #include "toolkit/toolkit.h"
+#include "transient/transient_state.h"
 
 namespace programs {
 
@@ -27,5 +28,8 @@ void run_transient_analysis_watched(platform::Adapter& adapter, platform::Fronte
                                     const ToolkitWatcher& watch);
 void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
                                        platform::Frontend& frontend, const ToolkitWatcher& watch);
+// The same run from the given state of the program, such as a test's computation cut short.
+void run_transient_analysis_from(transient::TransientState state, platform::Language language,
+                                 platform::Adapter& adapter, platform::Frontend& frontend);
 
 }  // namespace programs

@@ -12,16 +12,11 @@
 #include "platform/cell.h"
 #include "platform/cp866.h"
 #include "platform/language.h"
-#include "programs/program_texts.h"
 #include "programs/signal_synthesis.h"
 #include "programs/transient_analysis.h"
-#include "shell/shell.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/run_binary.h"
-#include "toolkit/toolkit.h"
-#include "transient/input_data.h"
 #include "transient/integrate.h"
-#include "transient/show_results.h"
 #include "transient/transient_state.h"
 
 namespace {
@@ -41,9 +36,6 @@ enum class Program { kSynthesis, kTransient, kTransientCutShort };
 // item 1 does and runs its menu on it.
 void RunTransientCutShort(Language language, platform::Adapter& adapter,
                           platform::Frontend& frontend) {
-  const programs::TransientAnalysisTexts& texts = programs::TextsIn(language).transient_analysis;
-  toolkit::Toolkit tk(adapter, frontend);
-  shell::Shell shell(tk, texts.shell);
   transient::TransientState state;
   state.TransientData = {.tk = 1, .a11 = 999999, .Uc0 = 1, .iL0 = 0.5f, .DataCheck = 1};
   transient::StartIntegration(state);
@@ -54,12 +46,7 @@ void RunTransientCutShort(Language language, platform::Adapter& adapter,
   state.StateY = state.StateZ = {0, 3e38f, 0.5f};
   transient::INTEGRATE(state, {});
   EXPECT_TRUE(state.OutOfRange);
-  shell.UseKeyVariable(state.LastKey);
-  shell::Shell::Dispatch dispatch;
-  dispatch[1] = [&] { transient::INPUTDATA(state, shell, texts.screens); };
-  dispatch[2] = [&] { transient::SHOWRESULTS(state, shell, texts.screens); };
-  dispatch[3] = [&] { shell.EXITPROGRAM(); };
-  shell.Run(dispatch);
+  programs::run_transient_analysis_from(state, language, adapter, frontend);
 }
 
 // Each run in a directory of its own, where F2 writes its file.
