@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/whole_file.h"
+
 namespace platform {
 
 namespace {
@@ -227,6 +229,12 @@ std::string error_reason(int error, Language language) {
     for (const auto& reason : kRussianReasons)
       if (reason.error == error) return std::string(reason.russian);
   return std::strerror(error);
+}
+
+std::string file_not_written(const FileWriteError& error, Language language) {
+  if (error.path().empty() || error.error() == 0) return error.what();
+  return filled(frontend_texts(language).cannot_write,
+                {error.path(), error_reason(error.error(), language)});
 }
 
 std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {

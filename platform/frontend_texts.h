@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class FileWriteError;
+
 struct FrontendTexts {
   // Followed by the terminal's present size, "columns × rows".
   std::string_view terminal_too_small;
@@ -67,6 +69,9 @@ const FrontendTexts& frontend_texts(Language language);
 
 // The reason of a failed system call, errno `error`, in the language.
 std::string error_reason(int error, Language language);
+
+// A file that was not written, told in the language: its name and the reason.
+std::string file_not_written(const FileWriteError& error, Language language);
 
 // `text` with each "{N}" replaced by the N-th of `values` (from 1).
 std::string filled(std::string_view text, std::initializer_list<std::string_view> values);

@@ -199,13 +199,6 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
   return Action::kBatch;
 }
 
-// A file that was not written, told in the language of the run.
-std::string told(const FileWriteError& error, Language language) {
-  if (error.path().empty() || error.error() == 0) return error.what();
-  return filled(frontend_texts(language).cannot_write,
-                {error.path(), error_reason(error.error(), language)});
-}
-
 // A batch run: the data file in, the results on standard output, nothing of a front end started.
 int run_batch(const ProgramInfo& info, const BatchRequest& request) {
   const FrontendTexts& texts = frontend_texts(request.language);
@@ -216,7 +209,7 @@ int run_batch(const ProgramInfo& info, const BatchRequest& request) {
     print_error(info, error.what());
     return kUsageError;
   } catch (const FileWriteError& error) {
-    print_error(info, told(error, request.language));
+    print_error(info, file_not_written(error, request.language));
     return kRunError;
   } catch (const std::exception& error) {
     print_error(info, error.what());
@@ -340,7 +333,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     if (!options.dump.empty()) write_screen_dump(options.dump, *adapter, result.ended);
     if (!options.png.empty()) write_screen_png(options.png, *adapter, options.png_cell_width);
   } catch (const FileWriteError& error) {
-    print_error(info, told(error, language));
+    print_error(info, file_not_written(error, language));
     status = kRunError;
   } catch (const std::exception& error) {
     print_error(info, error.what());

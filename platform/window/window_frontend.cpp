@@ -14,16 +14,19 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "platform/blink.h"
 #include "platform/end_text.h"
+#include "platform/frontend_texts.h"
 #include "platform/headless/local_files_frontend.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
 #include "platform/shown_screen.h"
+#include "platform/whole_file.h"
 #include "platform/window/notice_strip.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
@@ -35,6 +38,7 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
 constexpr auto kFrameWait = 250ms;  // for the window manager to frame the window just shown
@@ -375,18 +379,24 @@ class WindowFrontend final : public LocalFilesFrontend {
     last_frame_ = Clock::now();
   }
 
+  // Says where the picture went, or why not, in the title bar and on standard error alike; the
+  // path is a whole one, since a window started from a menu has no current directory to see.
   void take_screenshot() {
     if (image_.rgb.empty()) return;  // nothing shown yet
-    const std::string program = options_.program;
+    std::error_code error_code;
+    fs::path directory = fs::absolute(options_.screenshot_directory, error_code);
+    directory = error_code ? fs::path(options_.screenshot_directory) : directory.lexically_normal();
+    std::string notice;
     try {
-      const std::string path =
-          save_screenshot(options_.screenshot_directory, program, image_, std::time(nullptr));
-      std::fprintf(stderr, "%s: screenshot saved as %s\n", program.c_str(), path.c_str());
-      notify(std::string(texts_.screenshot_saved) + path);
+      notice = std::string(texts_.screenshot_saved) +
+               save_screenshot(directory.string(), options_.program, image_, std::time(nullptr));
+    } catch (const FileWriteError& error) {
+      notice = std::string(texts_.screenshot_failed) + file_not_written(error, options_.language);
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
-      notify(std::string(texts_.screenshot_failed) + error.what());
+      notice = std::string(texts_.screenshot_failed) + error.what();
     }
+    std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), notice.c_str());
+    notify(notice);
   }
 
   void toggle_full_screen() {

@@ -27,6 +27,19 @@ for program in signal_synthesis transient_analysis; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"
   done
+  # Each page tells every option --help lists, and its example runs as it stands.
+  options=$("$prefix/bin/$program" --help --lang=en | grep -o -E -- '--[a-z][a-z-]*' | sort -u)
+  for page in "man1/$program.1.gz" "ru/man1/$program.1.gz"; do
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null)
+    for option in $options; do
+      grep -q -F -e "$option" <<<"$text" || fail "man page $page does not tell $option"
+    done
+    example=$(sed -n "/^ *$program --frontend=headless/,/[^\\]\$/p" <<<"$text" | tr -d '\\\n')
+    [ -n "$example" ] || fail "man page $page has no headless example"
+    (cd "$prefix" && PATH="$prefix/bin:$PATH" eval "$example" && [ -s screen.json ] && [ -s screen.png ]) ||
+      fail "the example of $page does not run: $example"
+    rm -f "$prefix/screen.json" "$prefix/screen.png"
+  done
   desktop-file-validate "$prefix/share/applications/$program.desktop" || fail "$program.desktop"
   grep -qx "Exec=$program --frontend=window" "$prefix/share/applications/$program.desktop" ||
     fail "$program.desktop does not start the window"

@@ -348,10 +348,14 @@ TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyForTwoSecondsInTheTitle
     SDL_PushEvent(&event);
   testing::internal::CaptureStderr();
   EXPECT_EQ(window->next_key(Clock::now() + 50ms), std::nullopt);  // the program waits
-  testing::internal::GetCapturedStderr();
+  const std::string said = testing::internal::GetCapturedStderr();
+  // In the language of the run, the reason too.
   const std::string notice = SDL_GetWindowTitle(only_window());
-  EXPECT_TRUE(notice.starts_with("Снимок экрана не сохранён: ")) << notice;
-  EXPECT_NE(notice.find(closed), std::string::npos) << notice;
+  EXPECT_TRUE(notice.starts_with("Снимок экрана не сохранён: не удалось записать " + closed +
+                                 "/window_test-"))
+      << notice;
+  EXPECT_TRUE(notice.ends_with(".png: доступ запрещён")) << notice;
+  EXPECT_EQ(said, "window_test: " + notice + "\n");
   // Full screen has no title bar: the notice is over the bottom of the picture, white on blue.
   ASSERT_TRUE(SDL_GetWindowFlags(only_window()) & SDL_WINDOW_FULLSCREEN);
   const std::set<std::uint32_t> shown = colours_at_the_bottom(8);
@@ -363,6 +367,29 @@ TEST_F(WindowFrontend, ScreenshotThatCannotBeSavedSaysWhyForTwoSecondsInTheTitle
   EXPECT_EQ(colours_at_the_bottom(8), std::set<std::uint32_t>{0u}) << "the notice is gone";
   window->close(adapter, false);
   if (closed != "/sys") fs::permissions(closed, fs::perms::owner_all);
+}
+
+// A window started from a desktop menu has no current directory a person sees: the notice names
+// the picture by its whole path.
+TEST_F(WindowFrontend, ScreenshotIntoTheCurrentDirectoryIsNamedByItsWholePath) {
+  const fs::path before = fs::current_path();
+  fs::current_path(directory);
+  WindowOptions here = options();
+  here.screenshot_directory = ".";
+  Adapter adapter;
+  auto window = make_window_frontend(here);
+  window->present(adapter);
+  for (SDL_Event event : press(SDLK_F5, KMOD_LCTRL)) SDL_PushEvent(&event);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(window->next_key(Clock::now()), std::nullopt);
+  const std::string said = testing::internal::GetCapturedStderr();
+  fs::current_path(before);
+  ASSERT_EQ(screenshots().size(), 1u);
+  const std::string notice = "Снимок экрана сохранён: " +
+                             (fs::canonical(directory) / screenshots()[0].filename()).string();
+  EXPECT_EQ(SDL_GetWindowTitle(only_window()), notice);
+  EXPECT_EQ(said, "window_test: " + notice + "\n");
+  window->close(adapter, false);
 }
 
 // Without a display the window front end says so at once instead of running where nobody sees
