@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -20,11 +21,39 @@ std::string read_file(const std::string& path) {
   return content.str();
 }
 
+namespace {
+
+// A directory of this test process's own: mkdtemp makes one that no other process has, not even
+// an earlier test with the same pid that left its files behind; it goes, with all in it, when the
+// process ends (not when a child forked from it does).
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/test_XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory " + pattern);
+    path_ = pattern;
+  }
+  ~ScratchDirectory() {
+    if (getpid() != owner_) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  pid_t owner_ = getpid();
+  std::string path_;
+};
+
+}  // namespace
+
 std::string scratch_path(const std::string& name) {
+  static const ScratchDirectory directory;
   static std::atomic<int> counter{0};
-  const char* dir = std::getenv("TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/test_" + std::to_string(getpid()) + "_" +
-         std::to_string(counter++) + "_" + name;
+  return directory.path() + "/" + std::to_string(counter++) + "_" + name;
 }
 
 BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args,

@@ -20,7 +20,8 @@ BinaryRun run_binary(const std::string& path, const std::vector<std::string>& ar
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);
 
-// A path for a scratch file in the test's temporary directory, unique within the process.
+// A path for a scratch file or directory, not yet taken, in a directory of this test process's
+// own (under TMPDIR or /tmp) that is removed when the process ends.
 std::string scratch_path(const std::string& name);
 
 }  // namespace test_support
