@@ -104,8 +104,11 @@ class WindowFrontend final : public LocalFilesFrontend {
       }
       if (std::optional<KeyString> key = keys_.pop()) return key;
       if (!deadline) pacer_.restart();  // the program waits: its animation is over
-      if (deadline && Clock::now() >= *deadline) return std::nullopt;
-      if (adapter_) show(*adapter_);  // a blink, or a window that needs drawing again
+      const bool due = deadline && Clock::now() >= *deadline;
+      // A blink, or a window that needs drawing again; the latter (uncovered, resized, a notice
+      // come or gone) even when the program only looks for keys between the steps of its work.
+      if (adapter_ && (!due || redraw_)) show(*adapter_);
+      if (due) return std::nullopt;
       Deadline wake = deadline;
       const Deadline blink = adapter_ ? blink_.next_change(*adapter_, Clock::now()) : std::nullopt;
       for (Deadline also : {blink, notice_until_})
