@@ -34,6 +34,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kEscDelay = 25ms;  // how long a lone Esc waits for the rest of a sequence
 constexpr auto kGraphicsQueryTime = 150ms;
+// The replies to the question are a few dozen bytes; a terminal that sends far more and no answer
+// has none to give.
+constexpr std::size_t kLongestGraphicsReply = 4096;
 
 void require_utf8_locale(const FrontendTexts& texts) {
   std::setlocale(LC_CTYPE, "");
@@ -61,8 +64,11 @@ class TerminalFrontend : public LocalFilesFrontend {
       forced = graphics_protocol_named(options.graphics);
       if (!forced) throw std::runtime_error("--graphics= takes sixel, kitty or braille");
     }
-    session_.enter_full_screen(writer_.start(), writer_.finish());
-    graphics_ = forced ? *forced : detect_graphics();
+    // The question goes out with the bytes that take over the screen, so that whatever a terminal
+    // might make of it is under the first frame.
+    const bool ask = !forced && worth_asking_for_graphics(environment("TERM"));
+    session_.enter_full_screen(writer_.start() + (ask ? ask_for_graphics() : ""), writer_.finish());
+    if (forced) graphics_ = *forced;
     size_ = session_.size();
   }
 
@@ -141,19 +147,49 @@ class TerminalFrontend : public LocalFilesFrontend {
     return read_terminal_caps(term, language);
   }
 
-  GraphicsProtocol detect_graphics() {
-    std::string term = environment("TERM");
-    if (!worth_asking_for_graphics(term)) return GraphicsProtocol::kBraille;
-    session_.write_all(graphics_query());
-    auto until = Clock::now() + kGraphicsQueryTime;
-    for (;;) {
-      GraphicsReply reply = read_graphics_reply(input_);
-      if (reply.complete) return reply.protocol;
-      if (Clock::now() >= until) break;
-      auto event = session_.wait(until, input_);
-      if (event == TerminalSession::Event::kTimeout) break;
+  // The terminal is asked at the start which pictures it shows, but nothing waits for its answer
+  // until the graph needs it: the first frame goes out at once, and the answer, which comes among
+  // the input like the terminal's other replies, is taken up by decode_input. The question, to be
+  // sent.
+  std::string ask_for_graphics() {
+    graphics_asked_until_ = Clock::now() + kGraphicsQueryTime;
+    return graphics_query();
+  }
+
+  void take_graphics_reply(std::string_view reply_part) {
+    graphics_reply_ += reply_part;
+    GraphicsReply reply = read_graphics_reply(graphics_reply_);
+    if (reply.complete)
+      settle_graphics(reply.protocol);
+    else if (graphics_reply_.size() > kLongestGraphicsReply)
+      settle_graphics(graphics_from_hints());
+  }
+
+  void settle_graphics(GraphicsProtocol protocol) {
+    graphics_ = protocol;
+    graphics_asked_until_.reset();
+    graphics_reply_ = {};
+  }
+
+  static GraphicsProtocol graphics_from_hints() {
+    return graphics_protocol_from_hints(environment("TERM"), environment("TERM_PROGRAM"));
+  }
+
+  // How the graph is shown: as the terminal answered, waiting for the answer until
+  // kGraphicsQueryTime after the question, or else as its name suggests.
+  GraphicsProtocol graphics() {
+    while (graphics_asked_until_) {
+      decode_input();
+      if (!graphics_asked_until_) break;
+      if (Clock::now() >= *graphics_asked_until_) {
+        settle_graphics(graphics_from_hints());
+        break;
+      }
+      auto event = session_.wait(graphics_asked_until_, input_);
+      if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed)
+        forget_shown(event);  // the caller shows the screen whole
     }
-    return graphics_protocol_from_hints(term, environment("TERM_PROGRAM"));
+    return graphics_;
   }
 
   void decode_input() {
@@ -165,6 +201,8 @@ class TerminalFrontend : public LocalFilesFrontend {
         return;
       }
       esc_deadline_.reset();
+      if (decoded.status == DecodedKey::Status::kIgnored && graphics_asked_until_)
+        take_graphics_reply(std::string_view(input_).substr(0, decoded.used));
       input_.erase(0, decoded.used);
       if (decoded.status == DecodedKey::Status::kKey) keys_.push(std::move(decoded.key));
     }
@@ -176,13 +214,19 @@ class TerminalFrontend : public LocalFilesFrontend {
   bool blink_shown(const Adapter& adapter) const { return !adapter.in_graphics_mode(); }
 
   void handle(TerminalSession::Event event) {
+    forget_shown(event);
+    if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed)
+      if (adapter_) show(*adapter_);
+  }
+
+  // After a resize or a resumption what the terminal shows is unknown.
+  void forget_shown(TerminalSession::Event event) {
     if (event == TerminalSession::Event::kResumed) session_.write_all(writer_.start());
     if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed) {
       size_ = session_.size();
       writer_.invalidate();
       image_shown_ = false;
       shown_.forget();
-      if (adapter_) show(*adapter_);
     }
   }
 
@@ -207,7 +251,7 @@ class TerminalFrontend : public LocalFilesFrontend {
     if (!shown_.changed(adapter, {blink_visible, true})) return;
 
     std::string out;
-    if (adapter.in_graphics_mode() && graphics_ != GraphicsProtocol::kBraille) {
+    if (adapter.in_graphics_mode() && graphics() != GraphicsProtocol::kBraille) {
       out += show_image(adapter, size);
     } else {
       if (image_shown_) {
@@ -263,7 +307,9 @@ class TerminalFrontend : public LocalFilesFrontend {
   TerminalSession session_;
   bool animate_ = true;
   GraphicsProtocol graphics_ = GraphicsProtocol::kBraille;
-  TerminalSize size_;  // read again when the terminal says it was resized
+  std::optional<Clock::time_point> graphics_asked_until_;  // while the answer is awaited
+  std::string graphics_reply_;  // the terminal's replies since the question
+  TerminalSize size_;           // read again when the terminal says it was resized
 
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for redraws while waiting
   std::string input_;                 // bytes received and not yet decoded

@@ -271,10 +271,10 @@ TEST(TerminalOutput, LeavingATerminalWithoutASecondScreenClearsIt) {
 }
 
 // A program on a pseudo-terminal of 80 x 25, its output fed to the emulator, which answers the
-// front end's queries as a terminal does.
+// front end's queries as a terminal does (unless `answers` is false: the test answers itself).
 class PtyRun {
  public:
-  explicit PtyRun(const char* binary, const char* term = "xterm-256color") {
+  explicit PtyRun(const char* binary, const char* term = "xterm-256color", bool answers = true) {
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
@@ -284,7 +284,7 @@ class PtyRun {
       execl(binary, binary, "--frontend=terminal", "--no-animation", static_cast<char*>(nullptr));
       _exit(127);
     }
-    emulator.answer_to(master_);
+    if (answers) emulator.answer_to(master_);
   }
   ~PtyRun() {
     if (pid_ > 0 && !exited_) {
@@ -380,6 +380,24 @@ TEST(TerminalOutput, TheMainMenuOfARealRunInItsColours) {
   }
   EXPECT_TRUE(credit_line);
   EXPECT_TRUE(screen.cursor_visible);
+}
+
+// The first frame does not wait for the terminal's answer to the question about pictures; an
+// answer that comes after it still decides how the graph is shown.
+TEST(TerminalOutput, TheFirstFrameGoesOutBeforeTheTerminalSaysWhichPicturesItShows) {
+  PtyRun run(SIGNAL_SYNTHESIS_BINARY, "xterm-256color", false);
+  Emulator& screen = run.emulator;
+  ASSERT_TRUE(run.pump_until([&] { return screen.text(25, 23, 9) == "В Ы Б О Р"; }))
+      << screen.text(25, 1, 80);
+  ASSERT_NE(run.output.find("\x1b[c"), std::string::npos) << "the terminal was not asked";
+  run.type("\x1b[?62;4;22c");  // a VT220 with sixel graphics
+  // The spectrum: the first harmonic's amplitude 100, everything else 0; then the graph.
+  std::string keys = "\r100\r";
+  for (int field = 2; field <= 21; ++field) keys += "\r";
+  run.type(keys + "\r\x1b[B\x1b[B\r");
+  // The sixel picture is a device control string.
+  EXPECT_TRUE(run.pump_until([&] { return run.output.find("\x1bP") != std::string::npos; }))
+      << "no sixel picture; the screen shows: " << screen.text(1, 1, 80);
 }
 
 // Terminal types whose entries ask for padding: the delays are not printed as text, on the
