@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_caps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -93,6 +94,7 @@ std::string TerminalCaps::redefine(int index, std::uint32_t rgb) const {
 TerminalCaps read_terminal_caps(const std::string& term, Language language) {
   int error = 0;
   TERMINAL* previous = set_curterm(nullptr);
+  use_env(FALSE);  // lines and cols as the entry gives them, not the terminal's size at this moment
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != OK) {
     set_curterm(previous);
     throw std::runtime_error(filled(frontend_texts(language).terminal_type_unknown, {term}));
@@ -117,6 +119,8 @@ TerminalCaps read_terminal_caps(const std::string& term, Language language) {
   caps.clear_screen = string_capability("clear");
   caps.no_auto_margins = string_capability("rmam");
   caps.auto_margins = string_capability("smam");
+  caps.lines = std::max(tigetnum("lines"), 0);  // -1 or -2 when the entry has none
+  caps.columns = std::max(tigetnum("cols"), 0);
 
   const std::pair<const char*, KeyString> keys[] = {
       {"kf1", function_key(1)},

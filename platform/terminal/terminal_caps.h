@@ -23,6 +23,7 @@ struct TerminalCaps {
   std::string enter_full_screen, exit_full_screen;  // smcup, rmcup
   std::string clear_screen;
   std::string no_auto_margins, auto_margins;  // rmam, smam
+  int lines = 0, columns = 0;  // the size the entry gives (lines, cols); 0 where it gives none
   KeySequenceTable keys;
 
   // The strings with their parameters filled in; rows and columns count from 1.

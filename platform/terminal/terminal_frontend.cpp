@@ -52,6 +52,17 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
+// A dimension the terminal reports as 0 (unknown: serial consoles, some containers) is taken from
+// the environment variable, then from the terminfo entry, and is the PC's own where neither says.
+int known_dimension(int reported, const char* variable, int entry, int screen) {
+  if (reported > 0) return reported;
+  const std::string text = environment(variable);
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (!text.empty() && *end == '\0' && value > 0 && value <= 9999) return static_cast<int>(value);
+  return entry > 0 ? entry : screen;
+}
+
 class TerminalFrontend : public LocalFilesFrontend {
  public:
   explicit TerminalFrontend(const LaunchOptions& options)
@@ -69,7 +80,7 @@ class TerminalFrontend : public LocalFilesFrontend {
     const bool ask = !forced && worth_asking_for_graphics(environment("TERM"));
     session_.enter_full_screen(writer_.start() + (ask ? ask_for_graphics() : ""), writer_.finish());
     if (forced) graphics_ = *forced;
-    size_ = session_.size();
+    size_ = terminal_size();
   }
 
   void present(const Adapter& adapter) override {
@@ -145,6 +156,13 @@ class TerminalFrontend : public LocalFilesFrontend {
     if (term.empty() || term == "dumb")
       throw std::runtime_error(std::string(frontend_texts(language).terminal_type_missing));
     return read_terminal_caps(term, language);
+  }
+
+  TerminalSize terminal_size() const {
+    TerminalSize size = session_.size();
+    size.columns = known_dimension(size.columns, "COLUMNS", caps_.columns, Adapter::kColumns);
+    size.rows = known_dimension(size.rows, "LINES", caps_.lines, Adapter::kRows);
+    return size;
   }
 
   // The terminal is asked at the start which pictures it shows, but nothing waits for its answer
@@ -223,7 +241,7 @@ class TerminalFrontend : public LocalFilesFrontend {
   void forget_shown(TerminalSession::Event event) {
     if (event == TerminalSession::Event::kResumed) session_.write_all(writer_.start());
     if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed) {
-      size_ = session_.size();
+      size_ = terminal_size();
       writer_.invalidate();
       image_shown_ = false;
       shown_.forget();

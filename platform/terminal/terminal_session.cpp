@@ -256,7 +256,7 @@ void TerminalSession::write_all(std::string_view bytes) {
 
 TerminalSize TerminalSession::size() const {
   winsize ws{};
-  if (ioctl(g_state.out, TIOCGWINSZ, &ws) != 0) return {80, 25, 0, 0};
+  if (ioctl(g_state.out, TIOCGWINSZ, &ws) != 0) return {};
   return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 

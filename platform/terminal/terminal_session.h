@@ -16,7 +16,7 @@
 namespace platform {
 
 struct TerminalSize {
-  int columns = 0;
+  int columns = 0;  // 0 when the terminal does not know
   int rows = 0;
   int pixel_width = 0;  // of the whole text area; 0 when the terminal does not say
   int pixel_height = 0;

@@ -14,12 +14,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <vterm.h>
 
 #include "platform/adapter.h"
 #include "platform/blink.h"
 #include "platform/cp866.h"
+#include "platform/frontend_texts.h"
 #include "platform/palette.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/frame_writer.h"
@@ -270,17 +273,22 @@ TEST(TerminalOutput, LeavingATerminalWithoutASecondScreenClearsIt) {
   EXPECT_EQ(emulator.cursor(), std::make_pair(1, 1));  // where the credit line goes
 }
 
-// A program on a pseudo-terminal of 80 x 25, its output fed to the emulator, which answers the
-// front end's queries as a terminal does (unless `answers` is false: the test answers itself).
+// A program on a pseudo-terminal (80 x 25 unless told), its output fed to the emulator, which
+// answers the front end's queries as a terminal does (unless `answers` is false: the test answers
+// itself). LINES and COLUMNS are set only as told.
 class PtyRun {
  public:
-  explicit PtyRun(const char* binary, const char* term = "xterm-256color", bool answers = true) {
-    winsize size{25, 80, 0, 0};
+  using Environment = std::vector<std::pair<const char*, const char*>>;
+  explicit PtyRun(const char* binary, const char* term = "xterm-256color", bool answers = true,
+                  winsize size = {25, 80, 0, 0}, const Environment& environment = {}) {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", term, 1);
       setenv("LANG", "C.UTF-8", 1);
       unsetenv("LC_ALL");
+      unsetenv("LINES");
+      unsetenv("COLUMNS");
+      for (const auto& [name, value] : environment) setenv(name, value, 1);
       execl(binary, binary, "--frontend=terminal", "--no-animation", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -416,6 +424,46 @@ TEST(TerminalOutput, PaddingIsNeverPrinted) {
     EXPECT_EQ(run.exit_status(), 0) << term;
     EXPECT_EQ(run.output.find("$<"), std::string::npos)
         << term << ": " << run.output.substr(run.output.find("$<"), 20);
+  }
+}
+
+// A terminal that does not know its size says 0 (serial consoles, some containers): each unknown
+// dimension comes from LINES/COLUMNS, else from the terminfo entry, else is the PC's own; the
+// program then runs, or tells in full what the size is.
+TEST(TerminalOutput, AnUnknownSizeIsTakenFromTheEnvironmentOrTheTerminalTypeOr80By25) {
+  struct SizeCase {
+    const char* what;
+    const char* term;
+    winsize size;
+    PtyRun::Environment environment;
+    const char* notice;  // the too-small notice's size, or null when the program runs
+  };
+  const SizeCase cases[] = {
+      {"from the environment",
+       "xterm-256color",
+       {0, 0, 0, 0},
+       {{"LINES", "25"}, {"COLUMNS", "80"}},
+       nullptr},
+      {"rows from the environment", "xterm-256color", {0, 100, 0, 0}, {{"LINES", "30"}}, nullptr},
+      {"from the entry (lines#24)", "xterm-256color", {0, 0, 0, 0}, {}, "80 × 24"},
+      {"nowhere", "linux", {0, 0, 0, 0}, {}, nullptr},
+      {"a real size is kept", "linux", {24, 80, 0, 0}, {{"LINES", "25"}}, "80 × 24"},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyRun run(SIGNAL_SYNTHESIS_BINARY, c.term, true, c.size, c.environment);
+    Emulator& screen = run.emulator;
+    if (c.notice) {
+      const std::string notice =
+          std::string(frontend_texts(Language::kRussian).terminal_too_small) + c.notice;
+      EXPECT_TRUE(run.pump_until([&] { return screen.text(1, 1, 80).find(notice) == 0; }))
+          << screen.text(1, 1, 80);
+      continue;
+    }
+    ASSERT_TRUE(run.pump_until([&] { return screen.text(25, 23, 9) == "В Ы Б О Р"; }))
+        << screen.text(1, 1, 80);
+    run.type("\x1b[21~");  // F10: the keys reach the program
+    EXPECT_TRUE(run.pump_until([&] { return run.exited(); }));
   }
 }
 
