@@ -36,6 +36,8 @@ std::string DataFileError::describe(std::string_view path, const DataFileTexts& 
 }
 
 std::vector<DataLine> SplitDataText(std::string_view text, const DataFileTexts& texts) {
+  // Editors on Windows may begin a UTF-8 text with a byte order mark, which is no word of it.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<DataLine> lines;
   int number = 0;
   while (!text.empty()) {

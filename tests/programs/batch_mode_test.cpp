@@ -2,6 +2,7 @@
 // value; bad files are told in one line with exit status 2 and leave nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +90,36 @@ TEST(SpectrumBatch, JsonHoldsTheSameValuesAsCsv) {
   }
   EXPECT_EQ(static_cast<float>(json["rms"].number()), std::stof(rows[1][7]));
   EXPECT_EQ(static_cast<float>(json["thd"].number()), std::stof(rows[1][8]));
+}
+
+// A data file as other editors and systems write it reads as the example itself: line ends of
+// Windows, a UTF-8 byte order mark before them, tabs for blanks, no line end after the last line.
+TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
+  for (const auto& [batch, example] :
+       {std::pair{&programs::kSignalSynthesisBatch, kSpectrumExample},
+        std::pair{&programs::kTransientAnalysisBatch, kCircuitExample}}) {
+    SCOPED_TRACE(example);
+    const std::string text = read_file(example);
+    const std::string expected = batch->run({example, "csv", ""});
+    std::string windows, tabs = text;
+    for (char ch : text) windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    std::replace(tabs.begin(), tabs.end(), ' ', '\t');
+    const std::pair<const char*, std::string> variants[] = {
+        {"CR LF", windows},
+        {"byte order mark", "\xEF\xBB\xBF" + windows},
+        {"tabs", tabs},
+        {"no last line end", text.substr(0, text.find_last_not_of('\n') + 1)},
+    };
+    for (const auto& [label, variant] : variants) {
+      const std::string path = scratch_path("variant.txt");
+      std::ofstream(path, std::ios::binary) << variant;
+      try {
+        EXPECT_EQ(batch->run({path, "csv", ""}), expected) << label;
+      } catch (const platform::BatchInputError& error) {
+        ADD_FAILURE() << label << ": " << error.what();
+      }
+    }
+  }
 }
 
 TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
