@@ -92,6 +92,23 @@ TEST(FormatNumber, UnfittedValueIsWrittenInItsShortestForm) {
   }
 }
 
+// A power of two has a narrower gap to the float below it than to the one above, so the nearest
+// decimal of some length may miss it while the next one up reads back: 2^87 is 1.5474251e+26 and
+// not the nine digits 1.54742505e+26. Every power of two and its neighbours, against the standard
+// library's shortest conversion.
+TEST(ShortestNumber, IsShortestAlsoAtPowersOfTwo) {
+  for (int exponent = -149; exponent <= 127; ++exponent) {
+    const float power = std::ldexp(1.0f, exponent);
+    for (float value : {power, std::nextafter(power, 0.0f),
+                        std::nextafter(power, std::numeric_limits<float>::infinity()), -power}) {
+      if (std::isinf(value)) continue;
+      char expected[64];
+      auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+      EXPECT_EQ(toolkit::ShortestNumber(value), std::string(expected, end)) << "2^" << exponent;
+    }
+  }
+}
+
 TEST(ToInteger, RoundsHalvesToEven) {
   const struct {
     double value;

@@ -20,19 +20,49 @@ struct Decimal {
   int exponent = 0;
 };
 
-Decimal ShortestDecimal(float magnitude) {
-  char buffer[32];
-  for (int precision = 1; precision <= 9; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
-    if (std::strtof(buffer, nullptr) == magnitude) break;
+// The value of `decimal` read back as a float.
+float ReadBack(const Decimal& decimal) {
+  const std::string text = decimal.digits.substr(0, 1) + '.' + decimal.digits.substr(1) + 'e' +
+                           std::to_string(decimal.exponent);
+  return std::strtof(text.c_str(), nullptr);
+}
+
+// The decimal of as many digits one unit above in its last place.
+Decimal NextUp(Decimal decimal) {
+  std::size_t i = decimal.digits.size();
+  while (i > 0 && decimal.digits[i - 1] == '9') decimal.digits[--i] = '0';
+  if (i > 0) {
+    ++decimal.digits[i - 1];
+  } else {
+    decimal.digits.insert(decimal.digits.begin(), '1');
+    decimal.digits.pop_back();
+    ++decimal.exponent;
   }
+  return decimal;
+}
+
+// The digits and exponent of a text of printf's "%e".
+Decimal Parsed(const char* text) {
   Decimal decimal;
-  const char* p = buffer;
+  const char* p = text;
   for (; *p != '\0' && *p != 'e'; ++p) {
     if (*p != '.') decimal.digits += *p;
   }
   if (*p == 'e') decimal.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
   return decimal;
+}
+
+Decimal ShortestDecimal(float magnitude) {
+  char buffer[32];
+  for (int precision = 1; precision <= 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
+    if (std::strtof(buffer, nullptr) == magnitude) break;
+    // Just above a power of two the floats lie twice as far apart as just below it: the nearest
+    // decimal of this length may lie below, outside the narrow half, and the next one up read back.
+    const Decimal up = NextUp(Parsed(buffer));
+    if (ReadBack(up) == magnitude) return up;
+  }
+  return Parsed(buffer);
 }
 
 // The shortest text of a finite magnitude: plain digits or with an exponent, whichever is
