@@ -53,12 +53,15 @@ Decimal Parsed(const char* text) {
 }
 
 Decimal ShortestDecimal(float magnitude) {
+  // Just above a power of two the floats lie twice as far apart as just below it: the nearest
+  // decimal of some length may lie below, outside the narrow half, and the next one up read back.
+  int exponent = 0;
+  const bool power_of_two = std::frexp(magnitude, &exponent) == 0.5f;
   char buffer[32];
   for (int precision = 1; precision <= 9; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
     if (std::strtof(buffer, nullptr) == magnitude) break;
-    // Just above a power of two the floats lie twice as far apart as just below it: the nearest
-    // decimal of this length may lie below, outside the narrow half, and the next one up read back.
+    if (!power_of_two) continue;
     const Decimal up = NextUp(Parsed(buffer));
     if (ReadBack(up) == magnitude) return up;
   }
