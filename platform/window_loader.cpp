@@ -7,10 +7,7 @@
 
 #include "platform/frontend_texts.h"
 #include "platform/window/window_module.h"
-
-#ifndef PROGRAM_VERSION
-#define PROGRAM_VERSION "unknown"
-#endif
+#include "window_module_identity.h"
 
 namespace platform {
 
@@ -39,9 +36,9 @@ WindowModule::WindowModule(const std::string& path, Language language) {
   open_ = dlsym(module, kWindowModuleOpenSymbol);
   if (identity == nullptr || open_ == nullptr)
     throw WindowUnavailable(filled(texts.window_not_a_module, {path}));
-  if (std::string(identity()) != PROGRAM_VERSION)
+  if (std::string(identity()) != WINDOW_MODULE_IDENTITY)
     throw WindowUnavailable(
-        filled(texts.window_other_version, {path, identity(), PROGRAM_VERSION}));
+        filled(texts.window_other_version, {path, identity(), WINDOW_MODULE_IDENTITY}));
 }
 
 std::unique_ptr<Frontend> WindowModule::open(const WindowOptions& options) const {

@@ -3,14 +3,12 @@
 
 #include <type_traits>
 
-#ifndef PROGRAM_VERSION
-#error "PROGRAM_VERSION names the build the module belongs to"
-#endif
+#include "window_module_identity.h"
 
 #define WINDOW_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
 WINDOW_MODULE_EXPORT const char* circuit_window_module_identity() {
-  return PROGRAM_VERSION;
+  return WINDOW_MODULE_IDENTITY;
 }
 
 WINDOW_MODULE_EXPORT platform::Frontend* circuit_window_module_open(

@@ -15,7 +15,9 @@ namespace platform {
 inline constexpr const char* kWindowModuleIdentitySymbol = "circuit_window_module_identity";
 inline constexpr const char* kWindowModuleOpenSymbol = "circuit_window_module_open";
 
-// Returns the build identity the module was made with (the project's version).
+// Returns the build identity the module was made with: the version and a hash of the platform's
+// headers (write_module_identity.cmake), so that a program built before a header changed refuses
+// a module built after.
 using WindowModuleIdentity = const char* (*)();
 // Opens the window and hands over its ownership; throws as make_window_frontend() does.
 using WindowModuleOpen = Frontend* (*)(const WindowOptions& options);

@@ -1,11 +1,13 @@
 // The window front end is a module the programs open only for --frontend=window: they link none
 // of its libraries, and a module that is missing or cannot be loaded is a command line that
 // cannot run.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,27 @@ std::string some_shared_library(const std::string& binary) {
 }
 
 #ifdef HAVE_WINDOW_FRONTEND
+// A copy of this build's window module that names another build: as a module built after a
+// header of the platform changed looks to a program built before.
+std::string module_of_another_build() {
+  const fs::path module =
+      module_path_under(fs::path(SIGNAL_SYNTHESIS_BINARY).parent_path().parent_path());
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return "";
+  auto identity =
+      reinterpret_cast<const char* (*)()>(dlsym(handle, "circuit_window_module_identity"));
+  const std::string own = identity ? identity() : "";
+  std::ifstream in(module, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto at = own.empty() ? std::string::npos : bytes.find(own + '\0');
+  if (at == std::string::npos) return "";
+  char& last = bytes[at + own.size() - 1];
+  last = last == '0' ? '1' : '0';
+  const std::string copy = test_support::scratch_path("other_build.so");
+  std::ofstream(copy, std::ios::binary) << bytes;
+  return copy;
+}
+
 TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
   struct Case {
     std::string name;
@@ -56,6 +79,7 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
       {"junk", junk, "cannot be loaded", "не загружается"},
       {"another library", some_shared_library(SIGNAL_SYNTHESIS_BINARY), "not a window module",
        "не модуль окна"},
+      {"another build", module_of_another_build(), "is of version", "версии"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
