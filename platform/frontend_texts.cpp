@@ -55,7 +55,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
 (в браузере - загрузкой). Где терминал или браузер забирает функциональную клавишу,
 её заменяет Alt+цифра или Esc и цифра (Alt+2 или Esc 2 - F2, Alt+0 - F10).
 
-Пример: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
+Пример: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.json
 )",
     .unknown_option = "неизвестный параметр '{1}' (см. --help)",
     .needs_value = "параметру '{1}' нужно значение: {1}=...",
@@ -148,7 +148,7 @@ file, the graph as a PNG picture, in the current directory under a new name (in 
 browser, as a download). Where a terminal or browser keeps a function key, Alt+digit
 or Esc and a digit stands for it (Alt+2 or Esc 2 is F2, Alt+0 F10).
 
-Example: {name} --frontend=headless --keys='Down Enter "12.5" Enter' --dump=screen.json
+Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.json
 )",
     .unknown_option = "unknown option '{1}' (see --help)",
     .needs_value = "option '{1}' needs a value: {1}=...",

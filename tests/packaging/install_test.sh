@@ -40,6 +40,13 @@ for program in signal_synthesis transient_analysis; do
       fail "the example of $page does not run: $example"
     rm -f "$prefix/screen.json" "$prefix/screen.png"
   done
+  # So does the example of --help, in each language, and it leaves the program running.
+  for lang in en ru; do
+    example=$("$prefix/bin/$program" --help --lang=$lang | sed -n 's/^\(Example\|Пример\): //p')
+    (cd "$prefix" && PATH="$prefix/bin:$PATH" eval "$example" && grep -q '"ended": *false' screen.json) ||
+      fail "the example of $program --help --lang=$lang does not show the program: $example"
+    rm -f "$prefix/screen.json"
+  done
   desktop-file-validate "$prefix/share/applications/$program.desktop" || fail "$program.desktop"
   grep -qx "Exec=$program --frontend=window" "$prefix/share/applications/$program.desktop" ||
     fail "$program.desktop does not start the window"
