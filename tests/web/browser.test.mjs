@@ -318,6 +318,16 @@ describe("in English", { skip }, () => {
     });
   }
 
+  test("the line under a program's title names each of its function keys", { timeout: 60000 }, async () => {
+    for (const query of ["", "?lang=en"]) {
+      const page = await openPage(`signal_synthesis.html${query}`);
+      const line = await page.locator("#keys-line").innerText();
+      for (const key of ["F1", "F2", "F5", "F10"])
+        assert.match(line, new RegExp(`${key} — `), `${query || "Russian"}: ${line}`);
+      await page.context().close();
+    }
+  });
+
   test("an app installed from an English page has English names and opens in English", { timeout: 60000 }, async () => {
     for (const [file, lang] of [
       ["index.html", "ru"],

@@ -55,8 +55,9 @@ const siteTexts = {
     },
     programs: "Программы",
     keysLine:
-      "F1 — помощь, F5 — о программе, F10 — выход. Если браузер не отдаёт функциональную " +
-      "клавишу, нажмите Esc и сразу цифру: Esc 1 — F1, Esc 5 — F5, Esc 0 — F10.",
+      "F1 — помощь, F2 — сохранить результаты, F5 — о программе, F10 — выход. Если браузер не " +
+      "отдаёт функциональную клавишу, нажмите Esc и сразу цифру: Esc 1 — F1, Esc 5 — F5, " +
+      "Esc 0 — F10.",
     screen: "Экран программы",
   },
   en: {
@@ -74,8 +75,9 @@ const siteTexts = {
     },
     programs: "Programs",
     keysLine:
-      "F1 — help, F5 — about, F10 — exit. Where the browser keeps a function key for itself, " +
-      "press Esc and at once a digit: Esc 1 — F1, Esc 5 — F5, Esc 0 — F10.",
+      "F1 — help, F2 — save the results, F5 — about, F10 — exit. Where the browser keeps a " +
+      "function key for itself, press Esc and at once a digit: Esc 1 — F1, Esc 5 — F5, " +
+      "Esc 0 — F10.",
     screen: "The program's screen",
   },
 };
