@@ -245,10 +245,14 @@ class TerminalFrontend : public LocalFilesFrontend {
       writer_.invalidate();
       image_shown_ = false;
       shown_.forget();
+      notice_columns_ = notice_rows_ = -1;  // a too-small notice is written again too
     }
   }
 
   void show(const Adapter& adapter) {
+    // The graph first waits for the terminal's answer about pictures, so that a resize or a
+    // resumption meanwhile is taken into account below.
+    const bool picture = adapter.in_graphics_mode() && graphics() != GraphicsProtocol::kBraille;
     const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
@@ -269,7 +273,7 @@ class TerminalFrontend : public LocalFilesFrontend {
     if (!shown_.changed(adapter, {blink_visible, true})) return;
 
     std::string out;
-    if (adapter.in_graphics_mode() && graphics() != GraphicsProtocol::kBraille) {
+    if (picture) {
       out += show_image(adapter, size);
     } else {
       if (image_shown_) {

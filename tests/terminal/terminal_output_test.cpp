@@ -330,6 +330,11 @@ class PtyRun {
     }
   }
   bool exited() const { return exited_; }
+  pid_t pid() const { return pid_; }
+  void resize(unsigned short rows, unsigned short columns) {
+    winsize size{rows, columns, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
   int exit_status() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
 
   Emulator emulator;
@@ -464,6 +469,63 @@ TEST(TerminalOutput, AnUnknownSizeIsTakenFromTheEnvironmentOrTheTerminalTypeOr80
         << screen.text(1, 1, 80);
     run.type("\x1b[21~");  // F10: the keys reach the program
     EXPECT_TRUE(run.pump_until([&] { return run.exited(); }));
+  }
+}
+
+// Right at the start, while the terminal has not yet said which pictures it shows (this one never
+// does), the program is suspended by Ctrl+Z, stopped and continued from outside, or its terminal
+// is resized: the screen is taken over again and drawn whole, or fits the new size. The same in a
+// terminal too small for it: its notice comes back.
+TEST(TerminalOutput, ASuspensionContinueOrResizeAtTheStartIsNotLost) {
+  const std::string enter = "\x1b[?1049h", leave = "\x1b[?1049l";
+  struct StartCase {
+    const char* what;
+    winsize size;
+    std::function<void(PtyRun&)> happen;
+    std::vector<std::string> then;  // what the program sends next, in this order
+    const char* notice;             // the too-small notice's size afterwards, or null for the menu
+  };
+  const StartCase cases[] = {
+      {"Ctrl+Z", {25, 80, 0, 0}, [](PtyRun& run) { run.type("\x1a"); }, {leave, enter}, nullptr},
+      {"stopped and continued",
+       {25, 80, 0, 0},
+       [](PtyRun& run) {
+         kill(run.pid(), SIGSTOP);
+         kill(run.pid(), SIGCONT);
+       },
+       {enter},
+       nullptr},
+      {"resized", {25, 80, 0, 0}, [](PtyRun& run) { run.resize(20, 60); }, {}, "60 × 20"},
+      {"Ctrl+Z when too small",
+       {20, 60, 0, 0},
+       [](PtyRun& run) { run.type("\x1a"); },
+       {leave, enter},
+       "60 × 20"},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyRun run(SIGNAL_SYNTHESIS_BINARY, "xterm-256color", false, c.size);
+    Emulator& screen = run.emulator;
+    ASSERT_TRUE(run.pump_until([&] { return run.output.find("\x1b[c") != std::string::npos; }));
+    const std::size_t before = run.output.size();
+    c.happen(run);
+    auto sent_in_order = [&] {
+      std::size_t at = before;
+      for (const std::string& part : c.then)
+        if ((at = run.output.find(part, at)) == std::string::npos) return false;
+      return true;
+    };
+    auto drawn = [&] {
+      if (c.notice)
+        return screen.text(1, 1, 80).find(
+                   std::string(frontend_texts(Language::kRussian).terminal_too_small) + c.notice) ==
+               0;
+      return screen.text(10, 31, 19) == "═╡  Что делать ?  ╞" &&
+             screen.text(25, 23, 9) == "В Ы Б О Р";
+    };
+    EXPECT_TRUE(run.pump_until([&] { return sent_in_order() && drawn(); }))
+        << screen.text(1, 1, 80) << "\n"
+        << screen.text(25, 1, 80);
   }
 }
 
