@@ -72,15 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Corpus, Replay, ::testing::ValuesIn(scripts()), [](cons
   return name;
 });
 
-// The key decoder's findings are kept as the fuzzer's raw bytes.
+// The key decoder's seeds and findings are kept as the fuzzer's raw bytes.
 TEST(KeyDecoderFindings, DecodeSoundly) {
-  const fs::path dir = fs::path(PROJECT_SOURCE_DIR) / "tests/fuzz/regressions/key_decoder";
-  if (!fs::is_directory(dir)) GTEST_SKIP() << "none kept";
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string bytes = read_file(entry.path());
-    EXPECT_EQ(
-        check_key_decoding({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), "")
-        << entry.path();
+  const fs::path root(PROJECT_SOURCE_DIR);
+  const fs::path seeds = root / "fuzz/corpus/key_decoder";
+  ASSERT_TRUE(fs::is_directory(seeds)) << "the decoder's fuzzer starts from these seeds";
+  for (const fs::path& dir : {seeds, root / "tests/fuzz/regressions/key_decoder"}) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string bytes = read_file(entry.path());
+      EXPECT_EQ(
+          check_key_decoding({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+          "")
+          << entry.path();
+    }
   }
 }
 
