@@ -1,10 +1,15 @@
 #include "tests/support/tmux_session.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include "tests/support/run_binary.h"
 
 namespace test_support {
 namespace {
@@ -22,8 +27,6 @@ std::string run_command(const std::string& command) {
   return out;
 }
 
-int sessions = 0;  // names the servers of one test process apart
-
 }  // namespace
 
 std::string shell_quoted(const std::string& text) {
@@ -37,15 +40,48 @@ bool tmux_available() {
 }
 
 TmuxSession::TmuxSession(const std::string& command, int columns, int rows)
-    : socket_("tmux-session-" + std::to_string(getpid()) + "-" + std::to_string(++sessions)) {
+    : socket_(scratch_path("tmux")) {
+  guard_server();
   tmux("new-session -d -s run -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
        shell_quoted("env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + shell_quoted(command)));
-  socket_path_ = format("#{socket_path}");
 }
 
 TmuxSession::~TmuxSession() {
   tmux("kill-server");
-  if (!socket_path_.empty()) std::remove(socket_path_.c_str());  // tmux leaves it behind
+  std::remove(socket_.c_str());  // tmux leaves it behind
+  if (guard_pipe_ >= 0) close(guard_pipe_);
+  if (guard_ > 0) waitpid(guard_, nullptr, 0);
+}
+
+// The tmux server is a daemon of its own: left alone it would outlive a test process that is
+// killed (for a timeout, say), and the program in its pane would wait for keys for ever. A guard
+// process waits for the end of a pipe that only this process holds, and when it comes, however
+// this process ends, ends the server.
+void TmuxSession::guard_server() {
+  const std::string end_server =
+      "tmux -S " + shell_quoted(socket_) + " kill-server; rm -f " + shell_quoted(socket_);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  guard_ = fork();
+  if (guard_ == 0) {
+    // Only calls that are safe between fork and exec; no other descriptor of this process kept,
+    // so that no other session's guard waits on this one.
+    const int null = open("/dev/null", O_RDWR);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, fd);
+    dup2(ends[0], 3);
+    close_range(4, ~0U, 0);
+    char byte;
+    while (read(3, &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(3);
+    execl("/bin/sh", "sh", "-c", end_server.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[0]);
+  if (guard_ < 0)
+    close(ends[1]);
+  else
+    guard_pipe_ = ends[1];
 }
 
 void TmuxSession::send(const std::string& keys) {
@@ -78,8 +114,8 @@ bool TmuxSession::wait_for(const std::string& text, bool present) {
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) {
-  return run_command("env LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -L " + socket_ + " -f /dev/null " +
-                     arguments);
+  return run_command("env LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -S " + shell_quoted(socket_) +
+                     " -f /dev/null " + arguments);
 }
 
 }  // namespace test_support

@@ -1,7 +1,9 @@
 // A program in a real terminal: a private tmux server with one pane that runs a shell command, keys
 // sent as a person types them, the pane's screen and state read back. The server and its socket
-// go when the session does.
+// (a scratch path of the test process) go when the session does, or when the test process ends.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 
@@ -34,9 +36,11 @@ class TmuxSession {
 
  private:
   std::string tmux(const std::string& arguments);
+  void guard_server();
 
   std::string socket_;
-  std::string socket_path_;
+  pid_t guard_ = -1;     // ends the server if this process ends first
+  int guard_pipe_ = -1;  // its end, held open until the session goes
 };
 
 // The text in single quotes for sh.
