@@ -99,6 +99,15 @@ TEST(TerminalStop, ContinuedAfterSigstopTheProgramHasItsModesAndScreenBack) {
                                                     " --frontend=terminal --no-animation")));
   session.send("Enter");
   ASSERT_TRUE(session.wait_for("Что делать ?")) << session.screen();
+  // The terminal's answer to the question the program asks as it starts reaches the program
+  // some time after its first frame: stopped before it reads it, the shell would read it as
+  // typed. A key sent now comes after that answer; once the program has shown what the key does,
+  // it has read the answer too.
+  session.send("F1");
+  ASSERT_TRUE(session.wait_for("Для синтеза несинусоидальных сигналов нужно:")) << session.screen();
+  session.send("Space");
+  ASSERT_TRUE(session.wait_for("Для синтеза несинусоидальных сигналов нужно:", false))
+      << session.screen();
   const int pid = read_pid(pid_file);
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGSTOP), 0);
