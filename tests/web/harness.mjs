@@ -15,8 +15,13 @@ export const siteDir = path.resolve(process.env.WEB_SITE_DIR || path.join(root, 
 export const nativeDir = path.resolve(
   process.env.NATIVE_PROGRAMS_DIR || path.join(root, "build/release/programs"),
 );
-// Pictures that differ are kept here (and every picture with WEB_TEST_KEEP_PICTURES=1).
+// Pictures that differ are kept here (and every picture with WEB_TEST_KEEP_PICTURES=1); without
+// one the directory goes when the test ends.
 export const scratchDir = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-"));
+let picturesKept = false;
+process.on("exit", () => {
+  if (!picturesKept) fs.rmSync(scratchDir, { recursive: true, force: true });
+});
 
 // The chromium on PATH, or null.
 export function findChromium() {
@@ -212,6 +217,7 @@ export function sharpShare(shot, reference) {
 }
 
 export function savePicture(name, picture) {
+  picturesKept = true;
   const file = path.join(scratchDir, name);
   const png = new PNG({ width: picture.width, height: picture.height });
   picture.data.copy ? picture.data.copy(png.data) : png.data.set(picture.data);
