@@ -22,13 +22,16 @@
 // ProgramEnded, which no front end throws from present() or pace().
 //
 // Files the program hands out (its saved tables and pictures) leave through save_file() and
-// save_screen_picture().
+// save_screen_picture(); a sound it plays is handed over whole through play_sound().
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/adapter.h"
 #include "platform/clock.h"
@@ -36,6 +39,31 @@
 #include "platform/saved_file.h"
 
 namespace platform {
+
+// A sound made whole before it is played: mono 16-bit PCM at `rate` samples a second. The front
+// end plays it from its own audio thread or callback; the program's thread never feeds samples as
+// they play (it blocks for keys, and in the browser it is suspended between them).
+struct SoundClip {
+  enum class Start {
+    kFromBeginning,  // play the clip from its first sample
+    kWherePlaying,   // take over the clip that plays at the sample it has reached (a changed
+                     // sound heard at once, without starting again); from the first when none plays
+  };
+  int rate = 44100;
+  std::vector<std::int16_t> samples;
+  Start start = Start::kFromBeginning;
+};
+
+// What became of a clip handed to play_sound().
+struct PlayedSound {
+  enum class Outcome {
+    kPlaying,      // it plays (headless: written where the run was told to write it)
+    kUnavailable,  // this front end has no sound, or no device would open; `detail` may say why
+  };
+  Outcome outcome = Outcome::kUnavailable;
+  std::string detail;  // the system's own words for a device that would not open
+  bool playing() const { return outcome == Outcome::kPlaying; }
+};
 
 class Frontend {
  public:
@@ -61,6 +89,13 @@ class Frontend {
   virtual SavedFile save_screen_picture(std::string_view /*stem*/, const Adapter& /*adapter*/) {
     return {};
   }
+
+  // Plays `clip`, replacing any clip still playing. A front end without sound says so.
+  virtual PlayedSound play_sound(const SoundClip& /*clip*/) { return {}; }
+  // Stops the clip that plays, if any.
+  virtual void stop_sound() {}
+  // Whether a clip handed to play_sound() still plays.
+  virtual bool sound_playing() const { return false; }
 };
 
 // The program ended through its exit routine (the PC's "return to the operating system"), or the
