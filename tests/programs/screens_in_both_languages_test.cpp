@@ -12,12 +12,9 @@
 #include "platform/cell.h"
 #include "platform/cp866.h"
 #include "platform/language.h"
-#include "programs/signal_synthesis.h"
-#include "programs/transient_analysis.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/run_binary.h"
-#include "transient/integrate.h"
-#include "transient/transient_state.h"
+#include "tests/support/screen_tour.h"
 
 namespace {
 
@@ -25,29 +22,7 @@ using namespace platform::literals;
 
 using platform::Language;
 using test_support::HeadlessRun;
-
-// kTransientCutShort: transient_analysis after a run that the range of the numbers cut short.
-enum class Program { kSynthesis, kTransient, kTransientCutShort };
-
-// No circuit within the fields' limits leaves the range of the numbers in 200 steps: the steps
-// shorten against the absolute tolerance as the solution grows, so that even a11 = a12 = a21 =
-// a22 = 999999 reach only some 10^7 at the last row. The program therefore starts here from a
-// state at the edge of the range (u = 3e38 after one row of u' = 999999 u), integrates it as
-// item 1 does and runs its menu on it.
-void RunTransientCutShort(Language language, platform::Adapter& adapter,
-                          platform::Frontend& frontend) {
-  transient::TransientState state;
-  state.TransientData = {.tk = 1, .a11 = 999999, .Uc0 = 1, .iL0 = 0.5f, .DataCheck = 1};
-  transient::StartIntegration(state);
-  state.PointCount = 1;
-  state.PointT[1] = state.TimeT = 0.01f;
-  state.PointU[1] = 3e38f;
-  state.PointI[1] = 0.5f;
-  state.StateY = state.StateZ = {0, 3e38f, 0.5f};
-  transient::INTEGRATE(state, {});
-  EXPECT_TRUE(state.OutOfRange);
-  programs::run_transient_analysis_from(state, language, adapter, frontend);
-}
+using Program = test_support::TourProgram;
 
 // Each run in a directory of its own, where F2 writes its file.
 HeadlessRun RunIn(Program program, Language language, const std::string& script) {
@@ -58,12 +33,7 @@ HeadlessRun RunIn(Program program, Language language, const std::string& script)
   std::filesystem::current_path(dir);
   HeadlessRun run = test_support::run_headless(
       [&](platform::Adapter& adapter, platform::Frontend& frontend) {
-        if (program == Program::kSynthesis)
-          programs::run_signal_synthesis_in(language, adapter, frontend);
-        else if (program == Program::kTransient)
-          programs::run_transient_analysis_in(language, adapter, frontend);
-        else
-          RunTransientCutShort(language, adapter, frontend);
+        test_support::run_tour_program(program, language, adapter, frontend);
       },
       script);
   std::filesystem::current_path(before);
@@ -137,80 +107,9 @@ void ExpectNoCyrillic(const HeadlessRun& english) {
     }
 }
 
-std::string Enters(int count) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += " Enter";
-  return keys;
-}
-// A spectrum with one harmonic typed from the main menu: item 1, an amplitude of 1 and Enter for
-// `more` of the other twenty entries (with all of them the check dialog waits).
-std::string SpectrumTyped(int more = 20) {
-  return "Enter \"1\" Enter" + Enters(more);
-}
-// u' = -u, u(0) = 1 over tk = 5, typed from the main menu.
-const std::string kDecayTyped =
-    "Enter \"5\" Enter Enter \"-1\" Enter Enter Enter Enter Enter \"1\" Enter Enter";
-const std::string kSquares =  // 10^11 squared five times: past the range of a double
-    "\"100000000000\" \"*\" Enter \"*\" Enter \"*\" Enter \"*\" Enter \"*\" Enter";
-
-struct Screen {
-  Program program;
-  const char* what;
-  std::string keys;
-  bool ended = false;
-};
-
-const Screen kScreens[] = {
-    {Program::kSynthesis, "main menu", ""},
-    {Program::kSynthesis, "main help", "F1"},
-    {Program::kSynthesis, "about", "F5"},
-    {Program::kSynthesis, "about over the main help", "F1 F5"},
-    {Program::kSynthesis, "second menu item", "Down"},
-    {Program::kSynthesis, "spectrum input", "Enter"},
-    {Program::kSynthesis, "spectrum help", "Enter F1"},
-    {Program::kSynthesis, "amplitude over the limit", "Enter \"500\" Enter"},
-    {Program::kSynthesis, "negative amplitude", "Enter \"-1\" Enter"},
-    {Program::kSynthesis, "constant component", SpectrumTyped(19)},
-    {Program::kSynthesis, "check dialog", SpectrumTyped()},
-    {Program::kSynthesis, "check dialog, third item", SpectrumTyped() + " Down Down"},
-    {Program::kSynthesis, "number of the item to change", SpectrumTyped() + " Down Enter"},
-    {Program::kSynthesis, "not all data", "Enter" + Enters(21)},
-    {Program::kSynthesis, "results without data", "Down Enter"},
-    {Program::kSynthesis, "results table", SpectrumTyped() + " Enter Down Enter"},
-    {Program::kSynthesis, "results help", SpectrumTyped() + " Enter Down Enter F1"},
-    {Program::kSynthesis, "results saved", SpectrumTyped() + " Enter Down Enter F2"},
-    {Program::kSynthesis, "graph", SpectrumTyped() + " Enter Down Down Enter"},
-    {Program::kSynthesis, "about over the graph", SpectrumTyped() + " Enter Down Down Enter F5"},
-    {Program::kSynthesis, "calculator", "Down Down Down Enter \"3i~4m\" \"*\" \"2\""},
-    {Program::kSynthesis, "calculator in exponential form",
-     "Down Down Down Enter \"3i4\" Enter \"e\""},
-    {Program::kSynthesis, "calculator help", "Down Down Down Enter F1"},
-    {Program::kSynthesis, "calculator overflow", "Down Down Down Enter " + kSquares},
-    {Program::kSynthesis, "exit", "F10", true},
-    {Program::kTransient, "main menu", ""},
-    {Program::kTransient, "main help", "F1"},
-    {Program::kTransient, "about", "F5"},
-    {Program::kTransient, "data input", "Enter"},
-    {Program::kTransient, "data help", "Enter F1"},
-    {Program::kTransient, "duration over the limit", "Enter \"9999999\" Enter"},
-    {Program::kTransient, "negative duration", "Enter \"-1\" Enter"},
-    {Program::kTransient, "check dialog", kDecayTyped},
-    {Program::kTransient, "number of the item to change", kDecayTyped + " Down Enter"},
-    {Program::kTransient, "not all data", "Enter" + Enters(9)},
-    {Program::kTransient, "results without data", "Down Enter"},
-    {Program::kTransient, "results table", kDecayTyped + " Enter Down Enter"},
-    {Program::kTransient, "results help", kDecayTyped + " Enter Down Enter F1"},
-    {Program::kTransient, "results saved", kDecayTyped + " Enter Down Enter F2"},
-    {Program::kTransientCutShort, "results of a run cut short", "Down Enter"},
-    {Program::kTransientCutShort, "help over them", "Down Enter F1"},
-    {Program::kTransient, "exit", "F10", true},
-};
-
 TEST(ScreensInBothLanguages, EnglishHasNoCyrillicAndBothKeepFramesAndShadows) {
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(std::string(screen.program == Program::kSynthesis ? "signal_synthesis: "
-                                                                   : "transient_analysis: ") +
-                 screen.what);
+  for (const test_support::TourScreen& screen : test_support::screen_tour()) {
+    SCOPED_TRACE(std::string(test_support::tour_program_name(screen.program)) + ": " + screen.what);
     const HeadlessRun russian = RunIn(screen.program, Language::kRussian, screen.keys);
     const HeadlessRun english = RunIn(screen.program, Language::kEnglish, screen.keys);
     EXPECT_EQ(russian.keys_left, 0u);
