@@ -2,6 +2,8 @@
 
 #include "programs/transient_analysis_table.h"
 #include "shell/data_file.h"
+#include "transient/analysis_export.h"
+#include "transient/circuit_analysis.h"
 #include "transient/circuit_file.h"
 #include "transient/integrate.h"
 #include "transient/results_export.h"
@@ -20,7 +22,8 @@ std::string RunCircuit(const platform::BatchRequest& request) {
     throw platform::BatchInputError(error.describe(request.input, texts.file));
   }
   transient::INTEGRATE(state);
-  const shell::ResultsFile results = transient::ResultsOf(state);
+  shell::ResultsFile results = transient::ResultsOf(state);
+  results.json_members.push_back(transient::AnalysisMember(transient::AnalyseCircuit(state)));
   return request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
 }
 

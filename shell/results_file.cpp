@@ -1,6 +1,7 @@
 #include "shell/results_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,24 +19,6 @@ std::string CsvField(std::string_view text) {
     quoted += ch;
   }
   return quoted + '"';
-}
-
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      json += '\\';
-      json += ch;
-    } else if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
-    } else {
-      json += ch;
-    }
-  }
-  return json + '"';
 }
 
 std::string JsonValue(const ResultsCell& cell) {
@@ -67,6 +50,32 @@ void AppendJsonMembers(std::string& json, const std::vector<ResultsColumn>& colu
 }
 
 }  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      json += '\\';
+      json += ch;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      json += escape;
+    } else {
+      json += ch;
+    }
+  }
+  return json + '"';
+}
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  if (value == 0) return "0";  // of either sign
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
 
 ResultsCell ResultsCell::Number(float value) {
   // A value that is no number (nothing the programs compute from accepted data) is left empty.
@@ -105,6 +114,8 @@ std::string ToJson(const ResultsFile& file) {
     json += ", ";
     AppendJsonMembers(json, file.totals_columns, file.totals);
   }
+  for (const JsonMember& member : file.json_members)
+    json += ", " + JsonString(member.key) + ": " + member.json;
   return json + "}\n";
 }
 

@@ -26,15 +26,26 @@ struct ResultsCell {
   static ResultsCell Text(std::string text);
 };
 
+// A member only the JSON carries: its key and its value, already as JSON.
+struct JsonMember {
+  std::string key;
+  std::string json;
+};
+
 struct ResultsFile {
   std::vector<ResultsColumn> columns;
   std::vector<std::vector<ResultsCell>> rows;  // each as many cells as columns
   std::vector<ResultsColumn> totals_columns;
-  std::vector<ResultsCell> totals;  // as many as totals_columns
+  std::vector<ResultsCell> totals;       // as many as totals_columns
+  std::vector<JsonMember> json_members;  // after the totals; the CSV has no place for them
 };
 
 std::string ToCsv(const ResultsFile& file);
 std::string ToJson(const ResultsFile& file);
+
+// JSON values: a string, and a number in its shortest decimal form (null if not finite).
+std::string JsonString(std::string_view text);
+std::string JsonNumber(double value);
 
 // A number as a results table shows it, without the blanks that align it.
 std::string Shown(std::string_view format, float value);
