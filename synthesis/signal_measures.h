@@ -4,14 +4,14 @@
 
 #include <optional>
 
-#include "synthesis/synthesis_state.h"
+#include "synthesis/signal_spectrum.h"
 
 namespace synthesis {
 
 // sqrt(A0² + Σ Ak²/2) over harmonics 1..10, A0 the constant component.
-float SignalRms(const SynthesisState& state);
+float SignalRms(const SignalSpectrum& spectrum);
 
 // sqrt(Σ_{k=2..10} Ak²) / A1; none when A1 = 0.
-std::optional<float> HarmonicDistortion(const SynthesisState& state);
+std::optional<float> HarmonicDistortion(const SignalSpectrum& spectrum);
 
 }  // namespace synthesis

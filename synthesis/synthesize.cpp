@@ -29,12 +29,12 @@ float AddTerm(long double angle, float amplitude, float sum) {
 // The ten harmonics at x: each term in extended precision, the running sum stored as a single
 // after every harmonic. A harmonic of amplitude 0 adds exactly nothing (its term is a zero), so
 // its sine is not computed.
-float AddHarmonics(const SynthesisState& state, float x) {
+float AddHarmonics(const SignalSpectrum& spectrum, float x) {
   float sum = 0;
-  for (int h = 1; h <= SynthesisState::kHarmonics; ++h) {
-    const float amplitude = state.HarmAmp(h);
+  for (int h = 1; h <= SignalSpectrum::kHarmonics; ++h) {
+    const float amplitude = spectrum.HarmAmp(h);
     if (amplitude == 0) continue;
-    sum = AddTerm(static_cast<long double>(x) * h + kPiL * state.HarmPhase(h) / 180, amplitude,
+    sum = AddTerm(static_cast<long double>(x) * h + kPiL * spectrum.HarmPhase(h) / 180, amplitude,
                   sum);
   }
   return sum;
@@ -52,31 +52,35 @@ int ScaleIndexFor(float signal_max) {
   return index;
 }
 
-void SYNTHESIZE(SynthesisState& state) {
-  auto& angle = state.ValueTable[1];
-  auto& value = state.ValueTable[2];
-  state.TableMax = 0;
-  for (int k = 0; k < SynthesisState::kTablePoints; ++k) {
+SynthesizedSignal Synthesize(const SignalSpectrum& spectrum) {
+  SynthesizedSignal signal;
+  auto& angle = signal.ValueTable[1];
+  auto& value = signal.ValueTable[2];
+  for (int k = 0; k < SynthesizedSignal::kTablePoints; ++k) {
     const auto i = static_cast<std::size_t>(k);
     angle[i] = static_cast<float>(15 * k);
     const auto x = static_cast<float>(15 * k * kPiL / 180);
-    value[i] = AddHarmonics(state, x);
-    value[i] = static_cast<float>(static_cast<long double>(state.ConstComponent) + value[i]);
-    if (std::fabs(value[i]) > state.TableMax) state.TableMax = std::fabs(value[i]);
+    value[i] = AddHarmonics(spectrum, x);
+    value[i] = static_cast<float>(static_cast<long double>(spectrum.ConstComponent) + value[i]);
+    if (std::fabs(value[i]) > signal.TableMax) signal.TableMax = std::fabs(value[i]);
   }
 
-  state.SignalMax = 0;
   float sum = 0;
-  for (int d = 0; d < SynthesisState::kCurvePoints; ++d) {
-    auto& curve = state.CurveValue[static_cast<std::size_t>(d)];
+  for (int d = 0; d < SynthesizedSignal::kCurvePoints; ++d) {
+    auto& curve = signal.CurveValue[static_cast<std::size_t>(d)];
     const auto x = static_cast<float>(kPiL * d / 180);
-    curve = AddHarmonics(state, x);
-    curve = static_cast<float>(-static_cast<long double>(curve) - state.ConstComponent);
-    if (std::fabs(curve) > state.SignalMax) state.SignalMax = std::fabs(curve);
+    curve = AddHarmonics(spectrum, x);
+    curve = static_cast<float>(-static_cast<long double>(curve) - spectrum.ConstComponent);
+    if (std::fabs(curve) > signal.SignalMax) signal.SignalMax = std::fabs(curve);
     if (d < 360) sum = sum + std::fabs(curve);
   }
-  state.SignalMean = static_cast<float>(static_cast<long double>(sum) / 360);
-  state.ScaleIndex = static_cast<float>(ScaleIndexFor(state.SignalMax));
+  signal.SignalMean = static_cast<float>(static_cast<long double>(sum) / 360);
+  signal.ScaleIndex = static_cast<float>(ScaleIndexFor(signal.SignalMax));
+  return signal;
+}
+
+void SYNTHESIZE(SynthesisState& state) {
+  static_cast<SynthesizedSignal&>(state) = Synthesize(state);
 }
 
 }  // namespace synthesis

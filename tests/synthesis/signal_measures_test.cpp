@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "synthesis/synthesis_state.h"
+
 namespace synthesis {
 namespace {
 

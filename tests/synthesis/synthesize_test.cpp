@@ -148,6 +148,32 @@ TEST(Synthesize, GivesTheFormulasValuesBitForBit) {
   }
 }
 
+// A spectrum tried apart from the program's state (as the graph may try a changed one) gives
+// what SYNTHESIZE leaves in the state, and SYNTHESIZE touches nothing of the state but the signal.
+TEST(Synthesize, TheSpectrumAloneGivesWhatTheStateGets) {
+  SynthesisState state = FirstHarmonicOnly();
+  FillScaleTables(state);
+  state.DataEntered = 1;
+  state.GraphKey = "x";
+  SignalSpectrum spectrum;
+  spectrum.HarmAmp(2) = 3.25f;
+  spectrum.HarmPhase(2) = -45;
+  spectrum.HarmAmp(7) = 0.5f;
+  spectrum.ConstComponent = -1.5f;
+  const SynthesizedSignal alone = Synthesize(spectrum);
+  static_cast<SignalSpectrum&>(state) = spectrum;
+  SYNTHESIZE(state);
+  EXPECT_EQ(state.ValueTable, alone.ValueTable);
+  EXPECT_EQ(state.CurveValue, alone.CurveValue);
+  EXPECT_EQ(state.TableMax, alone.TableMax);
+  EXPECT_EQ(state.SignalMax, alone.SignalMax);
+  EXPECT_EQ(state.SignalMean, alone.SignalMean);
+  EXPECT_EQ(state.ScaleIndex, alone.ScaleIndex);
+  EXPECT_EQ(state.DataEntered, 1);
+  EXPECT_EQ(state.GraphKey, "x");
+  EXPECT_EQ(state.ScaleLabel[2][1], "1.0");
+}
+
 TEST(ScaleIndex, BoundsAreInclusive) {
   const struct {
     float signal_max;
