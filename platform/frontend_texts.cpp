@@ -64,6 +64,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .needs = "{1} требует {2}",
     .file = "ФАЙЛ",
     .without_screen = "{1} работает без экрана: с ним нельзя задать {2}",
+    .one_start_file = "{1} и {2} оба задают файл, с которым начать: нужен один",
     .not_a_terminal =
         "стандартные ввод и вывод - не терминал; запустите программу в терминале, "
         "или {1}с --frontend=headless, --keys=СЦЕНАРИЙ и --dump=ФАЙЛ или --png=ФАЙЛ",
@@ -157,6 +158,7 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
     .needs = "{1} needs {2}",
     .file = "FILE",
     .without_screen = "{1} runs without a screen: it cannot go with {2}",
+    .one_start_file = "{1} and {2} both name a file to start with: give one",
     .not_a_terminal =
         "standard input and output are not a terminal; run it in a terminal, or use "
         "{1}--frontend=headless with --keys=SCRIPT and --dump=FILE or --png=FILE",

@@ -36,6 +36,7 @@ struct FrontendTexts {
   std::string_view needs;            // an option, what it needs
   std::string_view file;             // the file's name in "--spectrum=FILE"
   std::string_view without_screen;   // the batch run's option, an option of a screen
+  std::string_view one_start_file;   // two options that each name a file to start with
   std::string_view not_a_terminal;   // or_window in a build with a window, else nothing
   std::string_view or_window;
   std::string_view no_window_in_build;

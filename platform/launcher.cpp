@@ -5,9 +5,9 @@
 // Exit statuses: 0 when the program ended (by its exit routine, or in a headless run when the
 // script is used up) and its pictures are written, and for --help and --version; 2 for a command
 // line that cannot be run (unknown option, bad value, bad key script, no terminal, a window module
-// that is missing or cannot be loaded) and for a bad data file of a batch run; 1 when the run
-// itself fails (the front end cannot start, an error escapes the program, a picture cannot be
-// written).
+// that is missing or cannot be loaded) and for a bad data file of a batch run or of --load; 1
+// when the run itself fails (the front end cannot start, an error escapes the program, a picture
+// cannot be written).
 #include "platform/launcher.h"
 
 #include <unistd.h>
@@ -95,7 +95,7 @@ std::optional<std::string> option_value(std::string_view arg, std::string_view n
 }
 
 std::string one_of(std::string_view option, const std::string& value,
-                   std::initializer_list<std::string_view> allowed, Language language) {
+                   const std::vector<std::string_view>& allowed, Language language) {
   for (std::string_view choice : allowed)
     if (value == choice) return value;
   std::string list;
@@ -113,14 +113,20 @@ std::string file_name(std::string_view option, const std::string& value, Languag
 
 enum class Action { kRun, kBatch, kHelp, kVersion };
 
-// The options of a batch run, when the program has a batch mode; false for any other option.
+// The options of a batch run, when the program has a batch mode; false for any other option. The
+// format is checked once the input is known: each input has formats of its own.
 bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchRequest& request,
                         Language language) {
   if (!batch) return false;
-  if (auto input = option_value(arg, batch->input_option, language)) {
-    request.input = file_name(batch->input_option, *input, language);
-  } else if (auto format = option_value(arg, "--format", language)) {
-    request.format = one_of("--format", *format, {"csv", "json"}, language);
+  for (const BatchInput& input : batch->inputs) {
+    if (auto file = option_value(arg, input.option, language)) {
+      request.input = file_name(input.option, *file, language);
+      request.option = input.option;
+      return true;
+    }
+  }
+  if (auto format = option_value(arg, "--format", language)) {
+    request.format = *format;
   } else if (auto graph =
                  batch->takes_graph ? option_value(arg, "--graph", language) : std::nullopt) {
     request.graph = file_name("--graph", *graph, language);
@@ -128,6 +134,12 @@ bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchReque
     return false;
   }
   return true;
+}
+
+const BatchInput& input_named(const BatchMode& batch, std::string_view option) {
+  for (const BatchInput& input : batch.inputs)
+    if (input.option == option) return input;
+  return batch.inputs.front();
 }
 
 // The language the command line asks for anywhere on it (the last valid --lang), or the locale's:
@@ -142,8 +154,9 @@ Language language_asked(int argc, char** argv) {
   return language;
 }
 
+// `load` is the file a run on a screen starts with, if any.
 Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
-                          bool& keys_given, BatchRequest& batch) {
+                          bool& keys_given, BatchRequest& batch, BatchRequest& load) {
   std::string_view screen_option;  // the first option of a run on a screen
   options.language = language_asked(argc, argv);
   const Language language = options.language;
@@ -158,7 +171,11 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       continue;
     }
     if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));
-    if (arg == "--no-animation") {
+    if (auto file =
+            info.batch && info.batch->load ? option_value(arg, "--load", language) : std::nullopt) {
+      load.input = file_name("--load", *file, language);
+      load.option = info.batch->inputs.front().option;
+    } else if (arg == "--no-animation") {
       options.no_animation = true;
     } else if (auto frontend = option_value(arg, "--frontend", language)) {
       options.frontend =
@@ -181,9 +198,10 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       throw usage_error(language, &FrontendTexts::unknown_option, {arg});
     }
   }
+  load.language = options.language;
   if (!info.batch) return Action::kRun;
-  const std::string input_file =
-      std::string(info.batch->input_option) + "=" + std::string(frontend_texts(language).file);
+  const std::string input_file = std::string(info.batch->inputs.front().option) + "=" +
+                                 std::string(frontend_texts(language).file);
   if (batch.input.empty()) {
     if (!batch.format.empty())
       throw usage_error(language, &FrontendTexts::needs, {"--format", input_file});
@@ -191,10 +209,17 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       throw usage_error(language, &FrontendTexts::needs, {"--graph", input_file});
     return Action::kRun;
   }
+  const BatchInput& input = input_named(*info.batch, batch.option);
+  if (input.starts_screen && batch.format.empty() && batch.graph.empty() && info.batch->load) {
+    if (!load.input.empty())
+      throw usage_error(language, &FrontendTexts::one_start_file, {"--load", input.option});
+    load = batch;
+    return Action::kRun;
+  }
   if (!screen_option.empty())
-    throw usage_error(language, &FrontendTexts::without_screen,
-                      {info.batch->input_option, screen_option});
-  if (batch.format.empty()) batch.format = "csv";
+    throw usage_error(language, &FrontendTexts::without_screen, {input.option, screen_option});
+  batch.format = batch.format.empty() ? std::string(input.formats.front())
+                                      : one_of("--format", batch.format, input.formats, language);
   batch.language = options.language;
   return Action::kBatch;
 }
@@ -249,10 +274,12 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
   LaunchOptions options;
   std::vector<KeyString> keys;
   std::optional<WindowModule> window;
+  BatchRequest load;
+  LocalizedProgramBody run_body = body;
   try {
     bool keys_given = false;
     BatchRequest batch;
-    switch (parse_command_line(argc, argv, info, options, keys_given, batch)) {
+    switch (parse_command_line(argc, argv, info, options, keys_given, batch, load)) {
       case Action::kBatch:
         return run_batch(info, batch);
       case Action::kHelp:
@@ -292,6 +319,8 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
           throw usage_error(options.language, &FrontendTexts::needs, {name, "--frontend=headless"});
     }
     keys = parse_key_script(options.keys, options.language);
+    // A bad file to start with is told as the batch run tells it, before any screen is made.
+    if (!load.input.empty()) run_body = info.batch->load(load);
 #ifdef WINDOW_MODULE_PATH
     // Only a window run loads the window's libraries.
     if (options.frontend == "window")
@@ -304,6 +333,9 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     print_error(info, error.what());
     return kUsageError;
   } catch (const WindowUnavailable& error) {
+    print_error(info, error.what());
+    return kUsageError;
+  } catch (const BatchInputError& error) {
     print_error(info, error.what());
     return kUsageError;
   }
@@ -319,7 +351,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
   const Language language = options.language;
   RunResult result =
       run_program([&](Adapter& run_adapter,
-                      Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
+                      Frontend& run_frontend) { run_body(language, run_adapter, run_frontend); },
                   *adapter, *frontend);
   frontend.reset();
 

@@ -6,7 +6,8 @@
 //   --lang=ru|en (the locale decides without it)
 //   --aspect=4:3|square (window)
 //   --help --version
-//   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE
+//   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE;
+//   --load=FILE starts on a screen with the data of the batch mode's file entered and accepted
 #pragma once
 
 #include <functional>
@@ -22,12 +23,19 @@
 
 namespace platform {
 
+// Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).
+using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
+// The same run in the language the command line or the locale chose.
+using LocalizedProgramBody =
+    std::function<void(Language language, Adapter& adapter, Frontend& frontend)>;
+
 // What a batch run is asked for: one data file in, the results out on standard output.
 struct BatchRequest {
   std::string input;                       // the data file, "-" for standard input
-  std::string format;                      // "csv" or "json"
+  std::string format;                      // one of the input's formats
   std::string graph;                       // a picture of the graph to write as well, or empty
   Language language = Language::kRussian;  // of the texts in the picture of the graph
+  std::string option = {};  // the input's option ("--circuit"); empty for the first input
 };
 
 // A data file that the program refuses; the message is one line naming the file, the line, the
@@ -36,14 +44,26 @@ struct BatchInputError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A kind of data file a batch mode reads, named by its option.
+struct BatchInput {
+  std::string_view option;                                  // "--spectrum"
+  std::vector<std::string_view> formats = {"csv", "json"};  // of --format; the first by default
+  // Given without --format, the file starts the program on a screen, as --load does.
+  bool starts_screen = false;
+};
+
 // A program's batch mode: no screen at all and no front end started. `run` returns the text for
 // standard output, having written the graph's picture when asked; it throws BatchInputError for a
 // bad data file (exit status 2) and any other std::exception when it cannot finish (status 1).
+// `load` reads the file the same way for a run on a screen (--load=FILE reads the first input)
+// and returns that run, which starts with the file's data entered and accepted; it throws
+// BatchInputError before any screen is made.
 struct BatchMode {
-  std::string_view input_option;  // "--spectrum"
-  Translated help;                // its lines in --help, each ending in a line break
+  std::vector<BatchInput> inputs;
+  Translated help;  // its lines in --help, each ending in a line break
   bool takes_graph = false;
   std::function<std::string(const BatchRequest&)> run;
+  std::function<LocalizedProgramBody(const BatchRequest&)> load;
 };
 
 struct ProgramInfo {
@@ -65,12 +85,6 @@ struct LaunchOptions {
   Language language = Language::kRussian;
   std::string aspect;  // "4:3" or "square" (window), or empty for 4:3
 };
-
-// Runs the program until it ends (ProgramEnded) or the scripted keys run out (KeysExhausted).
-using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
-// The same run in the language the command line or the locale chose.
-using LocalizedProgramBody =
-    std::function<void(Language language, Adapter& adapter, Frontend& frontend)>;
 
 // How a run ended: through the exit routine (`ended`), or with an error escaping the program.
 struct RunResult {

@@ -294,7 +294,10 @@ constexpr LanguageTexts kEnglishTexts{
                      "input screen's\n"
                      "rules: at most 6 characters, magnitudes up to 400, amplitudes not negative, "
                      "at least one\n"
-                     "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"},
+                     "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"
+                     "On a screen:\n"
+                     "  --load=FILE           start with the spectrum of FILE entered and "
+                     "accepted\n"},
             .spectrum_file = kSpectrumFileTexts,
         },
     .transient_analysis =
@@ -355,7 +358,10 @@ constexpr LanguageTexts kEnglishTexts{
                      "at most 12 characters, magnitudes up to 999999, tk not negative, tk and one "
                      "of a11,\n"
                      "a12, a21, a22 not 0. A bad file is told in one line and gives exit status "
-                     "2.\n"},
+                     "2.\n"
+                     "On a screen:\n"
+                     "  --load=FILE           start with the circuit of FILE entered and "
+                     "accepted\n"},
             .circuit_file = kCircuitFileTexts,
         },
 };

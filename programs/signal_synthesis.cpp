@@ -31,16 +31,15 @@ void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend
   run_signal_synthesis_watched_in(platform::Language::kRussian, adapter, frontend, watch);
 }
 
-void run_signal_synthesis_watched_in(platform::Language language, platform::Adapter& adapter,
-                                     platform::Frontend& frontend, const ToolkitWatcher& watch) {
+namespace {
+
+void Run(synthesis::SynthesisState& state, platform::Language language, platform::Adapter& adapter,
+         platform::Frontend& frontend, const ToolkitWatcher& watch) {
   const SignalSynthesisTexts& texts = TextsIn(language).signal_synthesis;
   toolkit::Toolkit tk(adapter, frontend);
   if (watch) watch(tk);
   shell::Shell shell(tk, texts.shell);
-  synthesis::SynthesisState state;
   synthesis::CalculatorState calculator;
-  synthesis::FillScaleTables(state);
-  state.DataEntered = 0;
 
   // The task of each menu item.
   shell::Shell::Dispatch dispatch;
@@ -56,6 +55,21 @@ void run_signal_synthesis_watched_in(platform::Language language, platform::Adap
   };
   dispatch[5] = [&] { shell.EXITPROGRAM(); };
   shell.Run(dispatch);
+}
+
+}  // namespace
+
+void run_signal_synthesis_watched_in(platform::Language language, platform::Adapter& adapter,
+                                     platform::Frontend& frontend, const ToolkitWatcher& watch) {
+  synthesis::SynthesisState state;
+  synthesis::FillScaleTables(state);
+  state.DataEntered = 0;
+  Run(state, language, adapter, frontend, watch);
+}
+
+void run_signal_synthesis_from(synthesis::SynthesisState state, platform::Language language,
+                               platform::Adapter& adapter, platform::Frontend& frontend) {
+  Run(state, language, adapter, frontend, {});
 }
 
 }  // namespace programs

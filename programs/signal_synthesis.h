@@ -7,6 +7,7 @@
 #include "platform/frontend.h"
 #include "platform/language.h"
 #include "platform/launcher.h"
+#include "synthesis/synthesis_state.h"
 #include "toolkit/toolkit.h"
 
 namespace programs {
@@ -27,5 +28,8 @@ void run_signal_synthesis_watched(platform::Adapter& adapter, platform::Frontend
                                   const ToolkitWatcher& watch);
 void run_signal_synthesis_watched_in(platform::Language language, platform::Adapter& adapter,
                                      platform::Frontend& frontend, const ToolkitWatcher& watch);
+// The same run from the given state of the program, such as a spectrum entered and accepted.
+void run_signal_synthesis_from(synthesis::SynthesisState state, platform::Language language,
+                               platform::Adapter& adapter, platform::Frontend& frontend);
 
 }  // namespace programs

@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/png_file.h"
+#include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_table.h"
 #include "shell/data_file.h"
 #include "synthesis/graph_drawing.h"
@@ -27,8 +28,10 @@ void WriteGraph(const synthesis::SynthesisState& state, const std::string& path,
   platform::write_screen_png(path, *adapter);
 }
 
-std::string RunSpectrum(const platform::BatchRequest& request) {
+// The spectrum of the file entered and accepted, as the input screen leaves it.
+synthesis::SynthesisState AcceptedSpectrum(const platform::BatchRequest& request) {
   synthesis::SynthesisState state;
+  synthesis::FillScaleTables(state);
   const auto& texts = TextsIn(request.language).signal_synthesis.spectrum_file;
   try {
     synthesis::ReadSpectrum(shell::ReadDataText(request.input, texts.file),
@@ -37,10 +40,14 @@ std::string RunSpectrum(const platform::BatchRequest& request) {
     throw platform::BatchInputError(error.describe(request.input, texts.file));
   }
   synthesis::SYNTHESIZE(state);
+  return state;
+}
+
+std::string RunSpectrum(const platform::BatchRequest& request) {
+  synthesis::SynthesisState state = AcceptedSpectrum(request);
   const shell::ResultsFile results = synthesis::ResultsOf(state);
   std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
   if (!request.graph.empty()) {
-    synthesis::FillScaleTables(state);
     WriteGraph(state, request.graph, request.language);
   }
   return output;
@@ -49,10 +56,17 @@ std::string RunSpectrum(const platform::BatchRequest& request) {
 }  // namespace
 
 const platform::BatchMode kSignalSynthesisBatch{
-    .input_option = "--spectrum",
+    .inputs = {{.option = "--spectrum"}},
     .help = BothLanguages(&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help),
     .takes_graph = true,
     .run = RunSpectrum,
+    .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {
+      return [state = AcceptedSpectrum(request)](platform::Language language,
+                                                 platform::Adapter& adapter,
+                                                 platform::Frontend& frontend) {
+        run_signal_synthesis_from(state, language, adapter, frontend);
+      };
+    },
 };
 
 }  // namespace programs
