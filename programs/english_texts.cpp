@@ -1,258 +1,137 @@
 // The English table: the same screens in the terms of the field, in characters of the code page.
-#include <array>
-#include <string_view>
-
 #include "platform/cp866.h"
-#include "programs/program_layout.h"
-#include "programs/program_texts.h"
+#include "programs/assembled_texts.h"
 
 namespace programs {
 namespace {
 
 using namespace platform::literals;
-using shell::kCentred;
-using shell::StatusText;
-using shell::WindowLine;
 
-constexpr shell::ShellTexts kShellTexts{
-    .help_key = "   F1-HELP   "_cp,
-    .exit_key = "  F10-EXIT   "_cp,
-    .main_menu_title = "═╡  What to do ?  ╞"_cp,
-    .check_items = {"Accept these"_cp, "Change one"_cp, " Enter all again"_cp},
-    .check_title = "═╡ Check ╞"_cp,
-    .number_prompt = "Enter the number"_cp,
-    .no_data = "Not all data entered!"_cp,
-    .close_title = " < Esc > "_cp,
-    .help_close_title = " <Esc> "_cp,
-    .about_key_title = "═╡  F5 - about the program ╞"_cp,
-    .file_written = "The file has been written to the current directory:"_cp,
-    .file_downloaded = "The file has been passed to the browser for download:"_cp,
-    .file_not_saved = "The file has not been written:"_cp,
-    .file_not_allowed = "no permission to write to the current directory"_cp,
-    .file_no_space = "there is no room on the disk"_cp,
-    .file_too_many = "too many files within one second"_cp,
-    .file_failed = "an error writing to the disk"_cp,
-    .file_unavailable = "files cannot be written here"_cp,
-};
-
-namespace signal_synthesis {
-
-constexpr std::array<std::string_view, 5> kMenuItems = {
-    "Input of the spectrum"_cp, "Table of results"_cp, "Graph of the signal"_cp,
-    "Calculator of complex numbers"_cp, "Exit to DOS"_cp};
-
-constexpr std::array<StatusText, 6> kStatusTexts = {{
-    {0, "                           C H O O S E   A   T A S K                            "_cp},
-    {1, "      INPUT  OF  THE  AMPLITUDES  AND  INITIAL  PHASES  OF  THE  HARMONICS      "_cp},
-    {2, "                        R E S U L T S                         < Esc - end >     "_cp},
-    {4, "       C A L C U L A T I O N S   W I T H   C O M P L E X   N U M B E R S        "_cp},
-    {10, "                     P R O C E S S I N G   T H E   D A T A                      "_cp},
-    {100, "                                   E R R O R                                    "_cp},
-}};
-
-constexpr std::array<WindowLine, 10> kAboutLines = {{
-    {2, kCentred, "Analysis of circuits with non-sinusoidal currents"_cp},
-    {4, kCentred, "A teaching program for the coursework"_cp},
-    {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
-    {6, kCentred, "Version 1.1 "_cp},
-    {8, kCentred, "Synthesis of a periodic signal from the spectrum"_cp},
-    {9, kCentred, "of its harmonics: a table of values and a graph"_cp},
-    {10, kCentred, "(and a calculator for complex numbers)"_cp},
-    {12, kCentred, "The program works in text mode 80 x 25"_cp},
-    {13, kCentred, "and on the graphics screen 640 x 480"_cp},
-    {14, kCentred, "It is controlled from the keyboard only"_cp},
-}};
-
-constexpr std::array<WindowLine, 9> kHelpMainLines = {{
-    {2, kCentred, "To synthesise a non-sinusoidal signal:"_cp},
-    {4, 3, "  1 - Enter the spectrum of the signal, i.e. the amplitudes and"_cp},
-    {5, 12, "initial phases of its harmonics."_cp},
-    {6, 3, "  2 - Write down the values of the signal over one period,"_cp},
-    {7, 12, "computed with a step of 15° ( 24 points )."_cp},
-    {8, 3, "  3 - Look at the graph of the non-sinusoidal signal, drawn"_cp},
-    {9, 12, "with high accuracy ( with a step of 1° )."_cp},
-    {10, kCentred, "(The CGA and EGA video modes are not supported)"_cp},
-    {12, kCentred, "If you wish, repeat the work with other numerical values."_cp},
-}};
-
-constexpr std::array<WindowLine, 7> kHelpInputLines = {{
-    {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
-    {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
-    {4, 4, "Largest magnitude = 400. An entry ends with the <Enter> key."_cp},
-    {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
-    {7, kCentred, "The initial phases are given in degrees."_cp},
-    {9, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
-    {10, 3, "you can correct it once all the values have been entered."_cp},
-}};
-
-constexpr std::array<WindowLine, 1> kHelpResultsLines = {{
-    {2, kCentred, "Well, and how could I help you with this ?.."_cp},
-}};
-
-constexpr std::array<WindowLine, 11> kHelpCalcLines = {{
-    {2, 3, "Numbers are shown in algebraic form."_cp},
-    {3, 3, "The part being typed is underlined with a wavy line."_cp},
-    {4, 3, "Digits and the signs of operations are typed in either case on"_cp},
-    {5, 3, "    the main keyboard or on the numeric keypad."_cp},
-    {6, 3, "Brackets are not supported."_cp},
-    {7, 3, "Control letters work in either layout, Latin or Russian, and in"_cp},
-    {8, 3, "    either case; the keys are those with the Latin letters"_cp},
-    {9, 3, "    i, q, a, e, m, r"_cp},
-    {10, 3, "On conversion to exponential form and back, the phase is"_cp},
-    {11, 3, "    given in degrees and written in place of the imaginary part."_cp},
-    {12, 3, "Storing a number in memory erases what the memory held."_cp},
-}};
-
-constexpr std::array<std::string_view, 11> kCalculatorLegend = {
-    "  Esc        - Clear"_cp,
-    "  Enter      - 'Equals'"_cp,
-    "  ~          - Change the sign"_cp,
-    "  ←BackSpace - Erase the last digit"_cp,
-    "  i          - Enter the imaginary part"_cp,
-    "  M          - Store in memory"_cp,
-    "  R          - Recall from memory"_cp,
-    "  + - * /    - Operations"_cp,
-    "  Q          - Square root"_cp,
-    "  E          - To exponential form"_cp,
-    "  A          - To algebraic form"_cp,
-};
-
-}  // namespace signal_synthesis
-
-namespace transient_analysis {
-
-constexpr std::array<std::string_view, 3> kMenuItems = {"Input of the data"_cp,
-                                                        "Table of results"_cp, "Exit to DOS"_cp};
-
-constexpr std::array<StatusText, 4> kStatusTexts = {{
-    {0, "                           C H O O S E   A   T A S K                            "_cp},
-    {1, "               I N P U T   O F   T H E   I N I T I A L   D A T A                "_cp},
-    {2, "       ↓ or PgDn - next page,    ↑ or PgUp - previous page,    Esc - end        "_cp},
-    {100, "                                   E R R O R                                    "_cp},
-}};
-
-constexpr std::array<WindowLine, 10> kAboutLines = {{
-    {2, kCentred, "Analysis of transients in DC circuits"_cp},
-    {4, kCentred, "A teaching program for the coursework"_cp},
-    {5, kCentred, "in the course \"Theory of Electrical Circuits\""_cp},
-    {6, kCentred, "Version 2.1 "_cp},
-    {8, kCentred, "A transient computed from its two state equations"_cp},
-    {9, kCentred, "by the Runge - Kutta - Merson method"_cp},
-    {10, kCentred, "(a table of u(t) and i(t) values, paged)"_cp},
-    {12, kCentred, "The program works in text mode 80 x 25"_cp},
-    {13, kCentred, "and neither reads nor writes files"_cp},
-    {14, kCentred, "It is controlled from the keyboard only"_cp},
-}};
-
-constexpr std::array<WindowLine, 11> kHelpMainLines = {{
-    {2, kCentred, "To analyse a transient:"_cp},
-    {4, 5, "  1 - Set up the differential equations of the circuit by the"_cp},
-    {5, 11, "state-variable method for the capacitor voltage and the"_cp},
-    {6, 11, "inductor current:"_cp},
-    {7, kCentred, "│  u'(t) = a10 + a11*u(t) + a12*i(t)  │"_cp},
-    {8, kCentred, "│  i'(t) = a20 + a21*u(t) + a22*i(t)  │"_cp},
-    {9, 5, "  2 - Find the initial conditions of the transient and"_cp},
-    {10, 11, "estimate its duration from the largest of the time"_cp},
-    {11, 11, "constants (see the operator method)."_cp},
-    {12, 5, "  3 - Compute and write down the values of u(t) and i(t)."_cp},
-    {14, kCentred, "If you wish, repeat the work with other numerical values."_cp},
-}};
-
-constexpr std::array<WindowLine, 6> kHelpInputLines = {{
-    {2, 4, "Values are typed into the cell marked ▄ in the usual way"_cp},
-    {3, 4, "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp},
-    {4, 4, "Largest magnitude = 999999. An entry ends with the <Enter> key."_cp},
-    {5, 4, "<Enter> without digits is the same as entering the value '0'."_cp},
-    {8, kCentred, "If you notice a mistake AFTER pressing the <Enter> key,"_cp},
-    {9, 3, "you can correct it once all the values have been entered."_cp},
-}};
-
-constexpr std::array<WindowLine, 3> kHelpResultsLines = {{
-    {2, kCentred, "The list of values is paged with the keys:"_cp},
-    {4, kCentred, "↓ or PgDn - next page,"_cp},
-    {5, kCentred, "↑ or PgUp - previous page"_cp},
-}};
-
-}  // namespace transient_analysis
-
-// The data files of the batch runs: their rules and fields.
-constexpr shell::DataFileTexts kDataFileTexts{
-    .language = platform::Language::kEnglish,
-    .standard_input = "standard input",
-    .line_too_long = "line longer than {1} characters",
-    .cannot_open = "cannot open: {1}",
-    .cannot_read = "cannot read: {1}",
-    .too_large = "larger than {1} bytes, not a data file",
-    .longer_than_field = "{1}: longer than the {2} characters the input field takes",
-    .not_a_number =
-        "{1}: not a number as the input field takes it (digits, at most one \".\", a "
-        "\"-\" only in front)",
-    .beyond_limit = "{1}: beyond the limit, the magnitude may be at most {2}",
-    .negative = "{1}: must not be negative",
-    .given_twice = "given twice (first on line {1})",
-};
-
-constexpr synthesis::SpectrumFileTexts kSpectrumFileTexts{
-    .file = kDataFileTexts,
-    .harmonic_number = "harmonic number",
-    .not_a_harmonic = "{1} is not a harmonic: 1 to 10, or 0 for the constant component",
-    .constant_component = "constant component",
-    .harmonic = "harmonic {1}",
-    .amplitude = "harmonic {1} amplitude",
-    .initial_phase = "harmonic {1} initial phase",
-    .one_value = "one value after the 0, no more and no less",
-    .amplitude_and_phase =
-        "an amplitude and an initial phase after the number (the phase may be left out)",
-    .harmonics = "harmonics 1-10",
-    .no_harmonic =
-        "the file gives no harmonic: at least one amplitude must be non-zero, as on the input "
-        "screen",
-    .all_amplitudes_zero =
-        "every amplitude is 0: at least one must be non-zero, as on the input screen",
-};
-
-constexpr transient::CircuitFileTexts kCircuitFileTexts{
-    .file = kDataFileTexts,
-    .two_equals = "more than one \"=\" on the line",
-    .name_and_value = "a name and a value, such as \"tk 5\"",
-    .no_such_value = "no such value: the names are {1}",
-    .one_value = "one value after the name, no more and no less",
-    .duration_zero = "the duration is 0 or not given: it must be above 0, as on the input screen",
-    .all_four_zero = "all four are 0: one at least must not be, as on the input screen",
-};
-
-}  // namespace
-
-constexpr LanguageTexts kEnglishTexts{
+constexpr TextTable kTable{
+    .shell =
+        {
+            .help_key = "   F1-HELP   "_cp,
+            .exit_key = "  F10-EXIT   "_cp,
+            .main_menu_title = "═╡  What to do ?  ╞"_cp,
+            .check_items = {"Accept these"_cp, "Change one"_cp, " Enter all again"_cp},
+            .check_title = "═╡ Check ╞"_cp,
+            .number_prompt = "Enter the number"_cp,
+            .no_data = "Not all data entered!"_cp,
+            .close_title = " < Esc > "_cp,
+            .help_close_title = " <Esc> "_cp,
+            .about_key_title = "═╡  F5 - about the program ╞"_cp,
+            .file_written = "The file has been written to the current directory:"_cp,
+            .file_downloaded = "The file has been passed to the browser for download:"_cp,
+            .file_not_saved = "The file has not been written:"_cp,
+            .file_not_allowed = "no permission to write to the current directory"_cp,
+            .file_no_space = "there is no room on the disk"_cp,
+            .file_too_many = "too many files within one second"_cp,
+            .file_failed = "an error writing to the disk"_cp,
+            .file_unavailable = "files cannot be written here"_cp,
+        },
+    .data_file =
+        {
+            .standard_input = "standard input",
+            .line_too_long = "line longer than {1} characters",
+            .cannot_open = "cannot open: {1}",
+            .cannot_read = "cannot read: {1}",
+            .too_large = "larger than {1} bytes, not a data file",
+            .longer_than_field = "{1}: longer than the {2} characters the input field takes",
+            .not_a_number =
+                "{1}: not a number as the input field takes it (digits, at most one \".\", a "
+                "\"-\" only in front)",
+            .beyond_limit = "{1}: beyond the limit, the magnitude may be at most {2}",
+            .negative = "{1}: must not be negative",
+            .given_twice = "given twice (first on line {1})",
+        },
     .signal_synthesis =
         {
             .shell =
                 {
-                    .menu_items = signal_synthesis::kMenuItems,
+                    .menu_items =
+                        {
+                            "Input of the spectrum"_cp,
+                            "Table of results"_cp,
+                            "Graph of the signal"_cp,
+                            "Calculator of complex numbers"_cp,
+                            "Exit to DOS"_cp,
+                        },
                     .title = " S Y N T H E S I S  OF  NON-SINUSOIDAL  S I G N A L S "_cp,
-                    .status_texts = signal_synthesis::kStatusTexts,
-                    .field = layout::WithMessages(
-                        layout::signal_synthesis::kField,
-                        "The magnitude of a value is at most 400 !        <Esc>"_cp,
-                        "The value must not be NEGATIVE !                         <Esc>"_cp),
-                    .check = layout::WithPrompt(layout::signal_synthesis::kCheck,
-                                                "of a harmonic (0-10)"_cp),
-                    .about = layout::WithTexts(layout::kAbout, {}, signal_synthesis::kAboutLines),
-                    .help_main = layout::WithTexts(layout::signal_synthesis::kHelpMain,
-                                                   "═╡   What to do ...  ╞"_cp,
-                                                   signal_synthesis::kHelpMainLines),
-                    .help_input = layout::WithTexts(layout::signal_synthesis::kHelpInput,
-                                                    "╡  Input of the spectrum  ╞"_cp,
-                                                    signal_synthesis::kHelpInputLines),
-                    .help_results = layout::WithTexts(layout::signal_synthesis::kHelpResults,
-                                                      "╡  Table of results  ╞"_cp,
-                                                      signal_synthesis::kHelpResultsLines),
+                    .status_texts =
+                        {
+                            "                           C H O O S E   A   T A S K                            "_cp,
+                            "      INPUT  OF  THE  AMPLITUDES  AND  INITIAL  PHASES  OF  THE  HARMONICS      "_cp,
+                            "                        R E S U L T S                         < Esc - end >     "_cp,
+                            "       C A L C U L A T I O N S   W I T H   C O M P L E X   N U M B E R S        "_cp,
+                            "                     P R O C E S S I N G   T H E   D A T A                      "_cp,
+                            "                                   E R R O R                                    "_cp,
+                        },
+                    .limit_message = "The magnitude of a value is at most 400 !        <Esc>"_cp,
+                    .sign_message =
+                        "The value must not be NEGATIVE !                         <Esc>"_cp,
+                    .check_prompt = "of a harmonic (0-10)"_cp,
+                    .about =
+                        {
+                            "Analysis of circuits with non-sinusoidal currents"_cp,
+                            "A teaching program for the coursework"_cp,
+                            "in the course \"Theory of Electrical Circuits\""_cp,
+                            "Version 1.1 "_cp,
+                            "Synthesis of a periodic signal from the spectrum"_cp,
+                            "of its harmonics: a table of values and a graph"_cp,
+                            "(and a calculator for complex numbers)"_cp,
+                            "The program works in text mode 80 x 25"_cp,
+                            "and on the graphics screen 640 x 480"_cp,
+                            "It is controlled from the keyboard only"_cp,
+                        },
+                    .help_main =
+                        {.title = "═╡   What to do ...  ╞"_cp,
+                         .lines =
+                             {
+                                 "To synthesise a non-sinusoidal signal:"_cp,
+                                 "  1 - Enter the spectrum of the signal, i.e. the amplitudes and"_cp,
+                                 "initial phases of its harmonics."_cp,
+                                 "  2 - Write down the values of the signal over one period,"_cp,
+                                 "computed with a step of 15° ( 24 points )."_cp,
+                                 "  3 - Look at the graph of the non-sinusoidal signal, drawn"_cp,
+                                 "with high accuracy ( with a step of 1° )."_cp,
+                                 "(The CGA and EGA video modes are not supported)"_cp,
+                                 "If you wish, repeat the work with other numerical values."_cp,
+                             }},
+                    .help_input =
+                        {.title = "╡  Input of the spectrum  ╞"_cp,
+                         .lines =
+                             {
+                                 "Values are typed into the cell marked ▄ in the usual way"_cp,
+                                 "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp,
+                                 "Largest magnitude = 400. An entry ends with the <Enter> key."_cp,
+                                 "<Enter> without digits is the same as entering the value '0'."_cp,
+                                 "The initial phases are given in degrees."_cp,
+                                 "If you notice a mistake AFTER pressing the <Enter> key,"_cp,
+                                 "you can correct it once all the values have been entered."_cp,
+                             }},
+                    .help_results = {.title = "╡  Table of results  ╞"_cp,
+                                     .lines =
+                                         {
+                                             "Well, and how could I help you with this ?.."_cp,
+                                         }},
                     .help_calc =
-                        layout::WithTexts(layout::signal_synthesis::kHelpCalc,
-                                          "╡  Calculator  ╞"_cp, signal_synthesis::kHelpCalcLines),
+                        {.title = "╡  Calculator  ╞"_cp,
+                         .lines =
+                             {
+                                 "Numbers are shown in algebraic form."_cp,
+                                 "The part being typed is underlined with a wavy line."_cp,
+                                 "Digits and the signs of operations are typed in either case on"_cp,
+                                 "    the main keyboard or on the numeric keypad."_cp,
+                                 "Brackets are not supported."_cp,
+                                 "Control letters work in either layout, Latin or Russian, and in"_cp,
+                                 "    either case; the keys are those with the Latin letters"_cp,
+                                 "    i, q, a, e, m, r"_cp,
+                                 "On conversion to exponential form and back, the phase is"_cp,
+                                 "    given in degrees and written in place of the imaginary part."_cp,
+                                 "Storing a number in memory erases what the memory held."_cp,
+                             }},
                     .credit_line =
                         "Synthesis of non-sinusoidal signals, version 1.1. A program for circuit theory."_cp,
-                    .texts = kShellTexts,
                 },
             .screens =
                 {
@@ -271,7 +150,20 @@ constexpr LanguageTexts kEnglishTexts{
                                    .memory_label = "Memory:"_cp,
                                    .number_label = "Number:"_cp,
                                    .operation_label = "Operator:"_cp,
-                                   .legend = signal_synthesis::kCalculatorLegend,
+                                   .legend =
+                                       {
+                                           "  Esc        - Clear"_cp,
+                                           "  Enter      - 'Equals'"_cp,
+                                           "  ~          - Change the sign"_cp,
+                                           "  ←BackSpace - Erase the last digit"_cp,
+                                           "  i          - Enter the imaginary part"_cp,
+                                           "  M          - Store in memory"_cp,
+                                           "  R          - Recall from memory"_cp,
+                                           "  + - * /    - Operations"_cp,
+                                           "  Q          - Square root"_cp,
+                                           "  E          - To exponential form"_cp,
+                                           "  A          - To algebraic form"_cp,
+                                       },
                                    .overflow = "Overflow"_cp},
                 },
             .console =
@@ -298,35 +190,97 @@ constexpr LanguageTexts kEnglishTexts{
                      "On a screen:\n"
                      "  --load=FILE           start with the spectrum of FILE entered and "
                      "accepted\n"},
-            .spectrum_file = kSpectrumFileTexts,
+            .spectrum_file =
+                {
+                    .harmonic_number = "harmonic number",
+                    .not_a_harmonic =
+                        "{1} is not a harmonic: 1 to 10, or 0 for the constant component",
+                    .constant_component = "constant component",
+                    .harmonic = "harmonic {1}",
+                    .amplitude = "harmonic {1} amplitude",
+                    .initial_phase = "harmonic {1} initial phase",
+                    .one_value = "one value after the 0, no more and no less",
+                    .amplitude_and_phase = "an amplitude and an initial phase after the number "
+                                           "(the phase may be left out)",
+                    .harmonics = "harmonics 1-10",
+                    .no_harmonic = "the file gives no harmonic: at least one amplitude must be "
+                                   "non-zero, as on the input "
+                                   "screen",
+                    .all_amplitudes_zero = "every amplitude is 0: at least one must be non-zero, "
+                                           "as on the input screen",
+                },
         },
     .transient_analysis =
         {
             .shell =
                 {
-                    .menu_items = transient_analysis::kMenuItems,
+                    .menu_items =
+                        {
+                            "Input of the data"_cp,
+                            "Table of results"_cp,
+                            "Exit to DOS"_cp,
+                        },
                     .title = "      A N A L Y S I S   OF   T R A N S I E N T S      "_cp,
-                    .status_texts = transient_analysis::kStatusTexts,
-                    .field = layout::WithMessages(
-                        layout::transient_analysis::kField,
-                        "The magnitude of a value is at most 999999 !     <Esc>"_cp,
-                        "The value must not be NEGATIVE !                         <Esc>"_cp),
-                    .check = layout::WithPrompt(layout::transient_analysis::kCheck,
-                                                "in the order of input"_cp),
-                    .about = layout::WithTexts(layout::kAbout, {}, transient_analysis::kAboutLines),
-                    .help_main = layout::WithTexts(layout::transient_analysis::kHelpMain,
-                                                   "═╡   What to do ...  ╞"_cp,
-                                                   transient_analysis::kHelpMainLines),
-                    .help_input = layout::WithTexts(layout::transient_analysis::kHelpInput,
-                                                    "╡  Input of the initial data  ╞"_cp,
-                                                    transient_analysis::kHelpInputLines),
-                    .help_results = layout::WithTexts(layout::transient_analysis::kHelpResults,
-                                                      "╡  Table of results  ╞"_cp,
-                                                      transient_analysis::kHelpResultsLines),
-                    .help_calc = {},
+                    .status_texts =
+                        {
+                            "                           C H O O S E   A   T A S K                            "_cp,
+                            "               I N P U T   O F   T H E   I N I T I A L   D A T A                "_cp,
+                            "       ↓ or PgDn - next page,    ↑ or PgUp - previous page,    Esc - end        "_cp,
+                            "                                   E R R O R                                    "_cp,
+                        },
+                    .limit_message = "The magnitude of a value is at most 999999 !     <Esc>"_cp,
+                    .sign_message =
+                        "The value must not be NEGATIVE !                         <Esc>"_cp,
+                    .check_prompt = "in the order of input"_cp,
+                    .about =
+                        {
+                            "Analysis of transients in DC circuits"_cp,
+                            "A teaching program for the coursework"_cp,
+                            "in the course \"Theory of Electrical Circuits\""_cp,
+                            "Version 2.1 "_cp,
+                            "A transient computed from its two state equations"_cp,
+                            "by the Runge - Kutta - Merson method"_cp,
+                            "(a table of u(t) and i(t) values, paged)"_cp,
+                            "The program works in text mode 80 x 25"_cp,
+                            "and neither reads nor writes files"_cp,
+                            "It is controlled from the keyboard only"_cp,
+                        },
+                    .help_main =
+                        {.title = "═╡   What to do ...  ╞"_cp,
+                         .lines =
+                             {
+                                 "To analyse a transient:"_cp,
+                                 "  1 - Set up the differential equations of the circuit by the"_cp,
+                                 "state-variable method for the capacitor voltage and the"_cp,
+                                 "inductor current:"_cp,
+                                 "│  u'(t) = a10 + a11*u(t) + a12*i(t)  │"_cp,
+                                 "│  i'(t) = a20 + a21*u(t) + a22*i(t)  │"_cp,
+                                 "  2 - Find the initial conditions of the transient and"_cp,
+                                 "estimate its duration from the largest of the time"_cp,
+                                 "constants (see the operator method)."_cp,
+                                 "  3 - Compute and write down the values of u(t) and i(t)."_cp,
+                                 "If you wish, repeat the work with other numerical values."_cp,
+                             }},
+                    .help_input =
+                        {.title = "╡  Input of the initial data  ╞"_cp,
+                         .lines =
+                             {
+                                 "Values are typed into the cell marked ▄ in the usual way"_cp,
+                                 "( keys 1234567890 - .  and ◄─ to erase the last digit )"_cp,
+                                 "Largest magnitude = 999999. An entry ends with the <Enter> key."_cp,
+                                 "<Enter> without digits is the same as entering the value '0'."_cp,
+                                 "If you notice a mistake AFTER pressing the <Enter> key,"_cp,
+                                 "you can correct it once all the values have been entered."_cp,
+                             }},
+                    .help_results = {.title = "╡  Table of results  ╞"_cp,
+                                     .lines =
+                                         {
+                                             "The list of values is paged with the keys:"_cp,
+                                             "↓ or PgDn - next page,"_cp,
+                                             "↑ or PgUp - previous page"_cp,
+                                         }},
                     .credit_line =
                         "Transient analysis, version 2.1. A teaching program for circuit theory."_cp,
-                    .texts = kShellTexts,
                 },
             .screens =
                 {
@@ -362,13 +316,23 @@ constexpr LanguageTexts kEnglishTexts{
                      "On a screen:\n"
                      "  --load=FILE           start with the circuit of FILE entered and "
                      "accepted\n"},
-            .circuit_file = kCircuitFileTexts,
+            .circuit_file =
+                {
+                    .two_equals = "more than one \"=\" on the line",
+                    .name_and_value = "a name and a value, such as \"tk 5\"",
+                    .no_such_value = "no such value: the names are {1}",
+                    .one_value = "one value after the name, no more and no less",
+                    .duration_zero = "the duration is 0 or not given: it must be above 0, as on "
+                                     "the input screen",
+                    .all_four_zero =
+                        "all four are 0: one at least must not be, as on the input screen",
+                },
         },
 };
 
-static_assert(shell::FitsScreens(kEnglishTexts.signal_synthesis.shell));
-static_assert(synthesis::FitsScreens(kEnglishTexts.signal_synthesis.screens));
-static_assert(shell::FitsScreens(kEnglishTexts.transient_analysis.shell));
-static_assert(transient::FitsScreens(kEnglishTexts.transient_analysis.screens));
+}  // namespace
+
+constexpr LanguageTexts kEnglishTexts =
+    AssembledTexts<kTable, platform::Language::kEnglish>::kTexts;
 
 }  // namespace programs

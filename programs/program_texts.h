@@ -1,9 +1,11 @@
-// Every text a person sees in the two programs, one table per language: the shell's texts and
-// values of each program and the texts of its screens. The Russian table holds the texts of the
-// course; each language's table is proven at compile time to fit the screens.
+// Every text a person sees in the two programs, in each language, at its place: a language's
+// table (programs/text_table.h) assembled with the layout (programs/program_layout.h) into what the
+// shell and the screens take. The Russian table holds the texts of the course; each language's
+// table is proven at compile time to fit the screens.
 #pragma once
 
 #include "platform/language.h"
+#include "programs/text_table.h"
 #include "shell/program_table.h"
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
@@ -11,14 +13,6 @@
 #include "transient/transient_texts.h"
 
 namespace programs {
-
-// What the program shows outside its screen (UTF-8, not CP866): the title of its window, its one
-// line in --help and the lines of its batch mode there.
-struct ConsoleTexts {
-  std::string_view window_title;
-  std::string_view summary;
-  std::string_view batch_help;
-};
 
 struct SignalSynthesisTexts {
   shell::ProgramTable shell;

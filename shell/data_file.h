@@ -21,7 +21,7 @@ inline constexpr std::size_t kMaxDataFileSize = 1024 * 1024;  // bytes
 // What is said of a data file, in one language (UTF-8): "{1}", "{2}" stand for the values named
 // beside them.
 struct DataFileTexts {
-  platform::Language language;         // of the system's reasons for a file not read
+  platform::Language language{};       // of the system's reasons for a file not read
   std::string_view standard_input;     // the name of the file "-"
   std::string_view line_too_long;      // the longest line's length
   std::string_view cannot_open;        // the reason

@@ -14,7 +14,7 @@ namespace transient {
 
 // What is said of a circuit file, in one language (UTF-8), beside the rules of every data file.
 struct CircuitFileTexts {
-  shell::DataFileTexts file;
+  shell::DataFileTexts file{};  // the rules every data file shares
   std::string_view two_equals;
   std::string_view name_and_value;
   std::string_view no_such_value;  // the names

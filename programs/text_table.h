@@ -1,0 +1,77 @@
+// A language's table: every text a person sees in the two programs, and nothing else. Where each
+// text stands is the same in every language (programs/program_layout.h); the table gives a text
+// for each place, in the order of the layout's places, and programs/assembled_texts.h puts them
+// together and proves at compile time that each one fits. Screen texts are CP866 (`_cp`),
+// console texts UTF-8.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "programs/program_layout.h"
+#include "shell/data_file.h"
+#include "shell/program_table.h"
+#include "synthesis/spectrum_file.h"
+#include "synthesis/synthesis_texts.h"
+#include "transient/circuit_file.h"
+#include "transient/transient_texts.h"
+
+namespace programs {
+
+// What the program shows outside its screen (UTF-8, not CP866): the title of its window, its one
+// line in --help and the lines of its batch mode there.
+struct ConsoleTexts {
+  std::string_view window_title;
+  std::string_view summary;
+  std::string_view batch_help;
+};
+
+// A help window's texts: the title in its top frame and a line for each of its places.
+template <std::size_t kLines>
+struct HelpTexts {
+  std::string_view title;
+  std::array<std::string_view, kLines> lines;
+};
+
+// The texts of a program's shell table, its Layout (programs/program_layout.h) giving the rest.
+template <class Layout>
+struct ShellTableTexts {
+  std::array<std::string_view, Layout::kMenuItems> menu_items;
+  std::string_view title;  // row 1 between the two key texts
+  std::array<std::string_view, Layout::kStatusModes.size()> status_texts;  // one a mode
+  std::string_view limit_message;  // the numeric field's two refusals
+  std::string_view sign_message;
+  std::string_view check_prompt;  // the second line of the check dialog's number window
+  std::array<std::string_view, layout::kAboutPlaces.size()> about;
+  HelpTexts<Layout::kHelpMainPlaces.size()> help_main;
+  HelpTexts<Layout::kHelpInputPlaces.size()> help_input;
+  HelpTexts<Layout::kHelpResultsPlaces.size()> help_results;
+  HelpTexts<Layout::kHelpCalcPlaces.size()> help_calc{};  // none without a calculator
+  std::string_view credit_line;
+};
+
+struct SignalSynthesisTable {
+  ShellTableTexts<layout::SignalSynthesis> shell;
+  synthesis::SynthesisTexts screens;
+  ConsoleTexts console;
+  // The batch run's data file; the rules every data file shares are the table's data_file.
+  synthesis::SpectrumFileTexts spectrum_file;
+};
+
+struct TransientAnalysisTable {
+  ShellTableTexts<layout::TransientAnalysis> shell;
+  transient::TransientTexts screens;
+  ConsoleTexts console;
+  transient::CircuitFileTexts circuit_file;  // likewise
+};
+
+struct TextTable {
+  shell::ShellTexts shell;         // what the shell writes alike in both programs
+  shell::DataFileTexts data_file;  // the rules every data file shares; the language is set
+                                   // where the table is assembled
+  SignalSynthesisTable signal_synthesis;
+  TransientAnalysisTable transient_analysis;
+};
+
+}  // namespace programs
