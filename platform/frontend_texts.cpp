@@ -7,9 +7,7 @@
 
 namespace platform {
 
-namespace {
-
-constexpr FrontendTexts kRussian{
+constexpr FrontendTexts kRussianFrontendTexts{
     .terminal_too_small = "Окно терминала мало: нужно не меньше 80 × 25, сейчас ",
     .window_nowhere = "окно открыть негде: ",
     .window_use_terminal = "; без окна программа работает в терминале: --frontend=terminal",
@@ -103,7 +101,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .key_text_character = "знака '{1}' нет в кодовой странице, в",
 };
 
-constexpr FrontendTexts kEnglish{
+constexpr FrontendTexts kEnglishFrontendTexts{
     .terminal_too_small = "The terminal window is too small: it needs at least 80 × 25, it has ",
     .window_nowhere = "there is nowhere to open a window: ",
     .window_use_terminal =
@@ -197,6 +195,8 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
     .key_text_character = "character '{1}' is not in the code page, in",
 };
 
+namespace {
+
 // The reasons a file is most often not written or read, in Russian; the others as the system
 // gives them.
 constexpr struct {
@@ -223,7 +223,7 @@ constexpr struct {
 }  // namespace
 
 const FrontendTexts& frontend_texts(Language language) {
-  return language == Language::kEnglish ? kEnglish : kRussian;
+  return *entry_of(language).frontend;
 }
 
 std::string error_reason(int error, Language language) {

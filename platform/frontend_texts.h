@@ -1,5 +1,6 @@
 // What the front ends tell a person outside the emulated screen, in the language of the run
-// (UTF-8, for the terminal, the window system and the console).
+// (UTF-8, for the terminal, the window system and the console): one table per language of
+// platform::kLanguages (kRussianFrontendTexts, kEnglishFrontendTexts in frontend_texts.cpp).
 #pragma once
 
 #include <string>
@@ -66,6 +67,7 @@ struct FrontendTexts {
   std::string_view key_text_character;  // the character
 };
 
+// The table of the language.
 const FrontendTexts& frontend_texts(Language language);
 
 // The reason of a failed system call, errno `error`, in the language.

@@ -1,13 +1,28 @@
 #include "platform/language.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
 
-std::optional<Language> language_named(std::string_view name) {
-  if (name == "ru") return Language::kRussian;
-  if (name == "en") return Language::kEnglish;
+namespace {
+
+Language language_at(std::size_t index) {
+  return static_cast<Language>(index);
+}
+
+}  // namespace
+
+std::optional<Language> language_named(std::string_view code) {
+  for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    if (kLanguages[i].code == code) return language_at(i);
   return std::nullopt;
+}
+
+std::vector<std::string_view> language_codes() {
+  std::vector<std::string_view> codes;
+  for (const LanguageEntry& entry : kLanguages) codes.push_back(entry.code);
+  return codes;
 }
 
 Language language_of_locale(const char* lc_all, const char* lc_messages, const char* lang) {
@@ -20,9 +35,11 @@ Language language_of_locale(const char* lc_all, const char* lc_messages, const c
   }
   // A locale name is language[_territory][.codeset][@modifier]; only the language counts.
   const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-  if (language.empty() || language == "C" || language == "POSIX" || language == "ru")
-    return Language::kRussian;
-  return Language::kEnglish;
+  for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    if (std::ranges::find(kLanguages[i].locale_languages, language) !=
+        kLanguages[i].locale_languages.end())
+      return language_at(i);
+  return kLanguageOfOtherLocales;
 }
 
 Language language_of_environment() {

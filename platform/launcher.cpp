@@ -167,7 +167,7 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
     if (parse_batch_option(arg, info.batch, batch, language)) continue;
     // Runs on a screen and batch runs alike speak the language asked for.
     if (auto lang = option_value(arg, "--lang", language)) {
-      one_of("--lang", *lang, {"ru", "en"}, language);
+      one_of("--lang", *lang, language_codes(), language);
       continue;
     }
     if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));

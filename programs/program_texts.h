@@ -33,16 +33,20 @@ struct LanguageTexts {
   TransientAnalysisTexts transient_analysis;
 };
 
+// The table of each language (programs/russian_texts.cpp, programs/english_texts.cpp ...).
 extern const LanguageTexts kRussianTexts;
 extern const LanguageTexts kEnglishTexts;
 
+// The table of a language of platform::kLanguages.
 const LanguageTexts& TextsIn(platform::Language language);
 
-// A console text of a program in both languages.
-template <typename Program>
-platform::Translated BothLanguages(Program LanguageTexts::*program,
-                                   std::string_view ConsoleTexts::*text) {
-  return {(kRussianTexts.*program).console.*text, (kEnglishTexts.*program).console.*text};
+// A console text of a program, in every language: &ConsoleTextIn<&LanguageTexts::signal_synthesis,
+// &ConsoleTexts::summary> as a platform::Translated.
+template <auto kProgram, std::string_view ConsoleTexts::*kText>
+std::string_view ConsoleTextIn(platform::Language language) {
+  return (TextsIn(language).*kProgram).console.*kText;
 }
+template <auto kProgram, std::string_view ConsoleTexts::*kText>
+constexpr platform::Translated kConsoleText{&ConsoleTextIn<kProgram, kText>};
 
 }  // namespace programs

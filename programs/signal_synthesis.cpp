@@ -14,8 +14,8 @@ namespace programs {
 
 const platform::ProgramInfo kSignalSynthesisInfo{
     .name = "signal_synthesis",
-    .summary = BothLanguages(&LanguageTexts::signal_synthesis, &ConsoleTexts::summary),
-    .title = BothLanguages(&LanguageTexts::signal_synthesis, &ConsoleTexts::window_title)};
+    .summary = kConsoleText<&LanguageTexts::signal_synthesis, &ConsoleTexts::summary>,
+    .title = kConsoleText<&LanguageTexts::signal_synthesis, &ConsoleTexts::window_title>};
 
 void run_signal_synthesis(platform::Adapter& adapter, platform::Frontend& frontend) {
   run_signal_synthesis_watched_in(platform::Language::kRussian, adapter, frontend, {});

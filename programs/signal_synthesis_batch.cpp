@@ -57,7 +57,7 @@ std::string RunSpectrum(const platform::BatchRequest& request) {
 
 const platform::BatchMode kSignalSynthesisBatch{
     .inputs = {{.option = "--spectrum"}},
-    .help = BothLanguages(&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help),
+    .help = kConsoleText<&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help>,
     .takes_graph = true,
     .run = RunSpectrum,
     .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {

@@ -11,8 +11,8 @@ namespace programs {
 
 const platform::ProgramInfo kTransientAnalysisInfo{
     .name = "transient_analysis",
-    .summary = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::summary),
-    .title = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::window_title)};
+    .summary = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::summary>,
+    .title = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::window_title>};
 
 void run_transient_analysis(platform::Adapter& adapter, platform::Frontend& frontend) {
   run_transient_analysis_watched_in(platform::Language::kRussian, adapter, frontend, {});

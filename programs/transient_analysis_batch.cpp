@@ -40,7 +40,7 @@ std::string RunCircuit(const platform::BatchRequest& request) {
 
 const platform::BatchMode kTransientAnalysisBatch{
     .inputs = {{.option = "--circuit"}},
-    .help = BothLanguages(&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help),
+    .help = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help>,
     .takes_graph = false,
     .run = RunCircuit,
     .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {
