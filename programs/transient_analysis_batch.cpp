@@ -25,7 +25,7 @@ transient::TransientState AcceptedCircuit(const platform::BatchRequest& request)
   } catch (const shell::DataFileError& error) {
     throw platform::BatchInputError(error.describe(request.input, texts.file));
   }
-  transient::INTEGRATE(state);
+  static_cast<transient::PointTable&>(state) = transient::Integrate(state.TransientData);
   return state;
 }
 

@@ -118,7 +118,8 @@ void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& tex
         {[&](float ItemNumber) { Reenter(s, shell, ItemNumber); }, data_check, nullptr}, Accepted);
     if (Accepted == 0) continue;
 
-    INTEGRATE(s, [&console] { console.Step(); });
+    static_cast<PointTable&>(s) = Integrate(
+        s.TransientData, {.before_attempt = [&console] { console.Step(); }, .accepted = {}});
     windows.REMOVEWINDOW();
     return;
   }

@@ -202,5 +202,57 @@ TEST(Integrate, EveryStartForgetsThatARunWasCutShort) {
   EXPECT_FALSE(state.OutOfRange);
 }
 
+// The pure function gives the rows the program's own run gives, and its observer sees every
+// attempt and every accepted step as the table holds it: the stiff case (rejections, doubled
+// steps), an ordinary one, and one whose stages overflow.
+TEST(Integrate, ThePureRunGivesTheProgramsRowsAndShowsEveryStep) {
+  const TransientDataRecord cases[] = {
+      {.tk = 1, .a11 = -1000, .a22 = -3, .Uc0 = 1, .iL0 = 2},
+      {.tk = 0.1f, .a12 = 1000, .a20 = 1000, .a21 = -10, .a22 = -100},
+      {.tk = 999999, .a11 = -999999, .a22 = -999999, .Uc0 = 1, .iL0 = 1},
+  };
+  for (const TransientDataRecord& data : cases) {
+    TransientState state = Prepared(data);
+    const std::vector<Snapshot> attempts = RunRecorded(state);
+
+    int attempts_seen = 0;
+    std::vector<AcceptedStep> steps;
+    const PointTable table =
+        Integrate(data, {.before_attempt = [&] { ++attempts_seen; },
+                         .accepted = [&](const AcceptedStep& step) { steps.push_back(step); }});
+    EXPECT_EQ(table.PointT, state.PointT);
+    EXPECT_EQ(table.PointU, state.PointU);
+    EXPECT_EQ(table.PointI, state.PointI);
+    EXPECT_EQ(table.PointCount, state.PointCount);
+    EXPECT_EQ(table.OutOfRange, state.OutOfRange);
+    EXPECT_EQ(table.MaxAbsU, state.MaxAbsU);
+    EXPECT_EQ(table.MaxAbsI, state.MaxAbsI);
+
+    ASSERT_EQ(attempts_seen, static_cast<int>(attempts.size()));
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(table.PointCount));
+    std::size_t attempt = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const AcceptedStep& step = steps[k];
+      const auto row = static_cast<std::size_t>(step.row);
+      ASSERT_EQ(row, k + 1);
+      EXPECT_EQ(step.t, table.PointT[row]);
+      EXPECT_EQ(step.u, table.PointU[row]);
+      EXPECT_EQ(step.i, table.PointI[row]);
+      // The step accepted is the one of its last attempt, after `rejected` halvings.
+      attempt += static_cast<std::size_t>(step.rejected);
+      ASSERT_LT(attempt, attempts.size());
+      EXPECT_EQ(step.step, attempts[attempt].StepH) << row;
+      if (step.rejected > 0) {
+        EXPECT_EQ(attempts[attempt - 1].StepH, 2 * step.step) << row;
+      }
+      ++attempt;
+      if (attempt < attempts.size()) {
+        EXPECT_EQ(attempts[attempt].StepH, step.doubled ? 2 * step.step : step.step) << row;
+      }
+    }
+    EXPECT_EQ(attempt, attempts.size());
+  }
+}
+
 }  // namespace
 }  // namespace transient
