@@ -170,6 +170,12 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       one_of("--lang", *lang, language_codes(), language);
       continue;
     }
+    // A batch run writes its sound, a headless run what the program would play.
+    if (auto sound = info.batch && info.batch->takes_sound ? option_value(arg, "--sound", language)
+                                                           : std::nullopt) {
+      options.sound = file_name("--sound", *sound, language);
+      continue;
+    }
     if (screen_option.empty()) screen_option = arg.substr(0, arg.find('='));
     if (auto file =
             info.batch && info.batch->load ? option_value(arg, "--load", language) : std::nullopt) {
@@ -221,6 +227,7 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
   batch.format = batch.format.empty() ? std::string(input.formats.front())
                                       : one_of("--format", batch.format, input.formats, language);
   batch.language = options.language;
+  batch.sound = options.sound;
   return Action::kBatch;
 }
 
@@ -313,7 +320,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     if (options.frontend != "headless") {
       for (auto [given, name] :
            {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
-            std::pair{!options.png.empty(), "--png"},
+            std::pair{!options.sound.empty(), "--sound"}, std::pair{!options.png.empty(), "--png"},
             std::pair{options.png_cell_width != 8, "--png-cell-width"}})
         if (given)
           throw usage_error(options.language, &FrontendTexts::needs, {name, "--frontend=headless"});

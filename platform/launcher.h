@@ -7,7 +7,8 @@
 //   --aspect=4:3|square (window)
 //   --help --version
 //   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE;
-//   --load=FILE starts on a screen with the data of the batch mode's file entered and accepted
+//   --load=FILE starts on a screen with the data of the batch mode's file entered and accepted;
+//   --sound=FILE.wav writes the sound of a batch run's results, or what a headless run would play
 #pragma once
 
 #include <functional>
@@ -34,6 +35,7 @@ struct BatchRequest {
   std::string input;                       // the data file, "-" for standard input
   std::string format;                      // one of the input's formats
   std::string graph;                       // a picture of the graph to write as well, or empty
+  std::string sound = {};                  // the sound of the results to write as well, or empty
   Language language = Language::kRussian;  // of the texts in the picture of the graph
   std::string option = {};  // the input's option ("--circuit"); empty for the first input
 };
@@ -62,6 +64,7 @@ struct BatchMode {
   std::vector<BatchInput> inputs;
   Translated help;  // its lines in --help, each ending in a line break
   bool takes_graph = false;
+  bool takes_sound = false;
   std::function<std::string(const BatchRequest&)> run;
   std::function<LocalizedProgramBody(const BatchRequest&)> load;
 };
@@ -84,6 +87,7 @@ struct LaunchOptions {
   std::string graphics;  // forced graphics protocol of the terminal, or empty
   Language language = Language::kRussian;
   std::string aspect;  // "4:3" or "square" (window), or empty for 4:3
+  std::string sound;   // WAV file of what the program would play (headless)
 };
 
 // How a run ended: through the exit routine (`ended`), or with an error escaping the program.

@@ -66,6 +66,7 @@ struct AssembledTexts {
               .screens = kTable.signal_synthesis.screens,
               .console = kTable.signal_synthesis.console,
               .spectrum_file = WithDataFile(kTable.signal_synthesis.spectrum_file),
+              .samples_file = WithDataFile(kTable.signal_synthesis.samples_file),
           },
       .transient_analysis =
           {

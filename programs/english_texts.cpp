@@ -178,6 +178,9 @@ constexpr TextTable kTable{
                      "                        and the total harmonic distortion\n"
                      "  --format=csv|json     how the results are printed (csv by default)\n"
                      "  --graph=FILE.png      write the graph as a 640 x 480 picture as well\n"
+                     "  --sound=FILE.wav      write the signal's sound as well (2 s, 220 Hz)\n"
+                     "  --samples=FILE        print as a spectrum file the spectrum of one period\n"
+                     "                        sampled in FILE (at least 21 values, one a line)\n"
                      "A spectrum file has a line \"N AMPLITUDE PHASE\" for each harmonic N from 1 "
                      "to 10 (the\n"
                      "initial phase in degrees, 0 when left out) and \"0 VALUE\" for the constant "
@@ -208,6 +211,19 @@ constexpr TextTable kTable{
                                    "screen",
                     .all_amplitudes_zero = "every amplitude is 0: at least one must be non-zero, "
                                            "as on the input screen",
+                },
+            .samples_file =
+                {
+                    .sample = "sample",
+                    .one_value = "one value a line",
+                    .too_few = "{1} samples: one period needs at least {2}",
+                    .beyond_limit = "{1} after the analysis: beyond the limit, the magnitude may "
+                                    "be at most {2}",
+                    .no_harmonic = "every amplitude of harmonics 1-10 rounds to 0: no such "
+                                   "spectrum can be entered",
+                    .spectrum_of = "the spectrum of one period of {1} samples ({2}), "
+                                   "signal_synthesis --samples",
+                    .left_out = "RMS value of what harmonics 1-10 leave out: {1}",
                 },
         },
     .transient_analysis =

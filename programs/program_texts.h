@@ -7,6 +7,7 @@
 #include "platform/language.h"
 #include "programs/text_table.h"
 #include "shell/program_table.h"
+#include "synthesis/samples_file.h"
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
 #include "transient/circuit_file.h"
@@ -19,6 +20,7 @@ struct SignalSynthesisTexts {
   synthesis::SynthesisTexts screens;
   ConsoleTexts console;
   synthesis::SpectrumFileTexts spectrum_file;  // the batch run's data file
+  synthesis::SamplesFileTexts samples_file;    // the samples the batch run analyses
 };
 
 struct TransientAnalysisTexts {

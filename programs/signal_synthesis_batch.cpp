@@ -1,15 +1,22 @@
 #include "programs/signal_synthesis_batch.h"
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "platform/frontend_texts.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/png_file.h"
+#include "platform/wav_file.h"
 #include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_table.h"
 #include "shell/data_file.h"
 #include "synthesis/graph_drawing.h"
+#include "synthesis/harmonic_analysis.h"
 #include "synthesis/results_export.h"
+#include "synthesis/samples_file.h"
 #include "synthesis/scale_tables.h"
+#include "synthesis/sound_clip.h"
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesize.h"
 #include "toolkit/console.h"
@@ -43,23 +50,64 @@ synthesis::SynthesisState AcceptedSpectrum(const platform::BatchRequest& request
   return state;
 }
 
+// The graph and the sound of the accepted spectrum, as far as they are asked for.
+void WritePictureAndSound(const synthesis::SynthesisState& state,
+                          const platform::BatchRequest& request) {
+  if (!request.graph.empty()) WriteGraph(state, request.graph, request.language);
+  if (!request.sound.empty())
+    platform::write_wav_file(request.sound, synthesis::SoundClipOf(state), synthesis::kSoundRate);
+}
+
 std::string RunSpectrum(const platform::BatchRequest& request) {
   synthesis::SynthesisState state = AcceptedSpectrum(request);
   const shell::ResultsFile results = synthesis::ResultsOf(state);
   std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
-  if (!request.graph.empty()) {
-    WriteGraph(state, request.graph, request.language);
-  }
+  WritePictureAndSound(state, request);
   return output;
+}
+
+// The spectrum of the samples in the file, as a spectrum file that --spectrum reads.
+std::string RunSamples(const platform::BatchRequest& request) {
+  const auto& texts = TextsIn(request.language).signal_synthesis;
+  const shell::FieldConstants& field = kSignalSynthesisTable.field;
+  synthesis::SynthesisState state;
+  synthesis::FillScaleTables(state);
+  synthesis::HarmonicAnalysis analysis;
+  std::size_t count = 0;
+  try {
+    const std::vector<float> samples = synthesis::ReadSamples(
+        shell::ReadDataText(request.input, texts.samples_file.file), field, texts.samples_file);
+    count = samples.size();
+    analysis = synthesis::AnalyseHarmonics(samples);
+    synthesis::SpectrumOfAnalysis(analysis, field, texts.spectrum_file, texts.samples_file, state);
+  } catch (const shell::DataFileError& error) {
+    throw platform::BatchInputError(error.describe(request.input, texts.samples_file.file));
+  }
+  synthesis::SYNTHESIZE(state);
+  WritePictureAndSound(state, request);
+  using platform::filled;
+  const std::string source(request.input == "-" ? texts.samples_file.file.standard_input
+                                                : std::string_view(request.input));
+  char residual[32];
+  std::snprintf(residual, sizeof residual, "%.4Lg", analysis.residual_rms);
+  const std::string comments[] = {
+      filled(texts.samples_file.spectrum_of, {std::to_string(count), source}),
+      filled(texts.samples_file.left_out, {residual})};
+  return synthesis::SpectrumFileText(state, field, comments);
+}
+
+std::string RunBatch(const platform::BatchRequest& request) {
+  return request.option == "--samples" ? RunSamples(request) : RunSpectrum(request);
 }
 
 }  // namespace
 
 const platform::BatchMode kSignalSynthesisBatch{
-    .inputs = {{.option = "--spectrum"}},
+    .inputs = {{.option = "--spectrum"}, {.option = "--samples", .formats = {"spectrum"}}},
     .help = kConsoleText<&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help>,
     .takes_graph = true,
-    .run = RunSpectrum,
+    .takes_sound = true,
+    .run = RunBatch,
     .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {
       return [state = AcceptedSpectrum(request)](platform::Language language,
                                                  platform::Adapter& adapter,

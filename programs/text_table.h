@@ -12,6 +12,7 @@
 #include "programs/program_layout.h"
 #include "shell/data_file.h"
 #include "shell/program_table.h"
+#include "synthesis/samples_file.h"
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
 #include "transient/circuit_file.h"
@@ -57,6 +58,7 @@ struct SignalSynthesisTable {
   ConsoleTexts console;
   // The batch run's data file; the rules every data file shares are the table's data_file.
   synthesis::SpectrumFileTexts spectrum_file;
+  synthesis::SamplesFileTexts samples_file;  // the samples the batch run analyses
 };
 
 struct TransientAnalysisTable {

@@ -1,6 +1,7 @@
 #include "shell/field_entry.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace shell {
 
@@ -36,6 +37,23 @@ EntryVerdict CheckEntry(const FieldConstants& field, float value, int NonNegativ
   if (std::fabs(value) > field.FieldLimit) return EntryVerdict::kBeyondLimit;
   if (NonNegative == 1 && value < 0) return EntryVerdict::kNegative;
   return EntryVerdict::kAccepted;
+}
+
+std::string FieldText(const FieldConstants& field, long double value) {
+  const auto max_length = static_cast<int>(field.MaxLen);
+  std::string text;
+  for (int decimals = max_length; decimals >= 0; --decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    text = buffer;
+    if (static_cast<int>(text.size()) <= max_length) break;
+  }
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 // how a typed text reads as a number, and which numbers are accepted.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "shell/program_table.h"
@@ -20,5 +21,11 @@ enum class EntryVerdict { kAccepted, kBeyondLimit, kNegative };
 
 // The checks on Enter: the magnitude against FieldLimit first, then the sign where NonNegative = 1.
 EntryVerdict CheckEntry(const FieldConstants& field, float value, int NonNegative);
+
+// The text nearest to `value` that the field holds: as many decimals as MaxLen leaves room for,
+// without trailing zeros ("1.2732", "-45.12", "400"), "0" for a value that rounds to zero. A
+// value too large for the field comes back as its whole digits, longer than MaxLen (the caller
+// checks the limit).
+std::string FieldText(const FieldConstants& field, long double value);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/frontend_texts.h"
+#include "shell/field_entry.h"
 #include "synthesis/spectrum_input.h"
 
 namespace synthesis {
@@ -64,6 +65,17 @@ void ReadSpectrum(std::string_view text, const shell::FieldConstants& constants,
         std::string(lines.empty() ? texts.no_harmonic : texts.all_amplitudes_zero));
   }
   state.DataEntered = 1;
+}
+
+std::string SpectrumFileText(const SynthesisState& state, const shell::FieldConstants& constants,
+                             std::span<const std::string> comments) {
+  std::string text;
+  for (const std::string& comment : comments) text += "# " + comment + "\n";
+  text += "0 " + shell::FieldText(constants, state.ConstComponent) + "\n";
+  for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
+    text += std::to_string(h) + " " + shell::FieldText(constants, state.HarmAmp(h)) + " " +
+            shell::FieldText(constants, state.HarmPhase(h)) + "\n";
+  return text;
 }
 
 }  // namespace synthesis

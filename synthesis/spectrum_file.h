@@ -4,6 +4,8 @@
 // does not give is 0. As on the screen, some harmonic must have a non-zero amplitude.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/data_file.h"
@@ -32,5 +34,11 @@ struct SpectrumFileTexts {
 // numeric field's `constants`; throws shell::DataFileError for a file the screen would not take.
 void ReadSpectrum(std::string_view text, const shell::FieldConstants& constants,
                   const SpectrumFileTexts& texts, SynthesisState& state);
+
+// The spectrum of `state` as a file that ReadSpectrum reads back to the same values: each comment
+// on a line after "# ", then "0 A0" and "N AMPLITUDE PHASE" for harmonics 1 to 10, every value
+// as the field holds it.
+std::string SpectrumFileText(const SynthesisState& state, const shell::FieldConstants& constants,
+                             std::span<const std::string> comments);
 
 }  // namespace synthesis
