@@ -19,8 +19,7 @@ float FieldValue(const shell::FieldConstants& field, long double value, const st
       shell::CheckEntry(field, typed, 0) != shell::EntryVerdict::kAccepted)
     throw shell::DataFileError(
         0, name,
-        platform::filled(texts.beyond_limit,
-                         {text, shell::FieldText(field, field.FieldLimit)}));
+        platform::filled(texts.beyond_limit, {text, shell::FieldText(field, field.FieldLimit)}));
   return typed;
 }
 
@@ -39,10 +38,9 @@ std::vector<float> ReadSamples(std::string_view text, const shell::FieldConstant
         shell::ReadFieldValue(field, line.words[0], 0, line.number, name, texts.file));
   }
   if (samples.size() < kFewestSamples)
-    throw shell::DataFileError(
-        lines.empty() ? 0 : lines.back().number, name,
-        platform::filled(texts.too_few,
-                         {std::to_string(samples.size()), std::to_string(kFewestSamples)}));
+    throw shell::DataFileError(lines.empty() ? 0 : lines.back().number, name,
+                               platform::filled(texts.too_few, {std::to_string(samples.size()),
+                                                                std::to_string(kFewestSamples)}));
   return samples;
 }
 
@@ -50,19 +48,18 @@ void SpectrumOfAnalysis(const HarmonicAnalysis& analysis, const shell::FieldCons
                         const SpectrumFileTexts& spectrum_texts, const SamplesFileTexts& texts,
                         SynthesisState& state) {
   using platform::filled;
-  state.ConstComponent = FieldValue(field, analysis.constant,
-                                    std::string(spectrum_texts.constant_component), texts);
+  state.ConstComponent =
+      FieldValue(field, analysis.constant, std::string(spectrum_texts.constant_component), texts);
   for (int h = 1; h <= SynthesisState::kHarmonics; ++h) {
     const auto i = static_cast<std::size_t>(h);
     const std::string number = std::to_string(h);
-    state.HarmAmp(h) = FieldValue(field, analysis.amplitude[i],
-                                  filled(spectrum_texts.amplitude, {number}), texts);
+    state.HarmAmp(h) =
+        FieldValue(field, analysis.amplitude[i], filled(spectrum_texts.amplitude, {number}), texts);
     // A phase means nothing without its harmonic: 0, as the input screen leaves it.
-    state.HarmPhase(h) =
-        state.HarmAmp(h) == 0
-            ? 0
-            : FieldValue(field, analysis.phase[i],
-                         filled(spectrum_texts.initial_phase, {number}), texts);
+    state.HarmPhase(h) = state.HarmAmp(h) == 0
+                             ? 0
+                             : FieldValue(field, analysis.phase[i],
+                                          filled(spectrum_texts.initial_phase, {number}), texts);
   }
   state.DataEntered = 0;
   if (!HasHarmonic(state))

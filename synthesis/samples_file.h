@@ -16,14 +16,14 @@ namespace synthesis {
 
 // What is said of a samples file, in one language (UTF-8), beside the rules of every data file.
 struct SamplesFileTexts {
-  shell::DataFileTexts file{};  // the rules every data file shares
-  std::string_view sample;             // the field of a value
-  std::string_view one_value;          // the rule of a line
-  std::string_view too_few;            // the number of samples, the fewest
-  std::string_view beyond_limit;       // the value, the limit: a component after the analysis
-  std::string_view no_harmonic;        // every amplitude rounds to 0
-  std::string_view spectrum_of;        // comment: the number of samples, the file
-  std::string_view left_out;           // comment: the RMS value of what the harmonics leave out
+  shell::DataFileTexts file{};    // the rules every data file shares
+  std::string_view sample;        // the field of a value
+  std::string_view one_value;     // the rule of a line
+  std::string_view too_few;       // the number of samples, the fewest
+  std::string_view beyond_limit;  // the value, the limit: a component after the analysis
+  std::string_view no_harmonic;   // every amplitude rounds to 0
+  std::string_view spectrum_of;   // comment: the number of samples, the file
+  std::string_view left_out;      // comment: the RMS value of what the harmonics leave out
 };
 
 // The samples of the file's text; throws shell::DataFileError for a file the field would not

@@ -16,7 +16,7 @@ namespace synthesis {
 
 // What is said of a spectrum file, in one language (UTF-8), beside the rules of every data file.
 struct SpectrumFileTexts {
-  shell::DataFileTexts file{};  // the rules every data file shares
+  shell::DataFileTexts file{};           // the rules every data file shares
   std::string_view harmonic_number;      // a field
   std::string_view not_a_harmonic;       // the word
   std::string_view constant_component;   // a field

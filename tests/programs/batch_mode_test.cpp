@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -375,3 +377,59 @@ INSTANTIATE_TEST_SUITE_P(
                 ":1: line longer than 200 characters", ":1: строка длиннее 200 знаков"}));
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, BadFiles,
+    ::testing::Values(
+        BadFile{kSynthesis, "--samples", "1\n2\n3\n",
+                ":3: sample: 3 samples: one period needs at least 21",
+                ":3: отсчёт: отсчётов 3: на период нужно не меньше 21"},
+        BadFile{kSynthesis, "--samples", "1\n1 2\n", ":2: sample: one value a line",
+                ":2: отсчёт: одно значение в строке"},
+        BadFile{kSynthesis, "--samples",
+                "400\n400\n400\n400\n400\n400\n400\n400\n400\n400\n400\n"
+                "-400\n-400\n-400\n-400\n-400\n-400\n-400\n-400\n-400\n-400\n-400\n",
+                ": harmonic 1 amplitude: 511.03 after the analysis: beyond the limit, the "
+                "magnitude may be at most 400",
+                ": амплитуда гармоники 1: после разложения 511.03: вне допустимого диапазона, по "
+                "модулю не больше 400"}));
+
+// The spectrum a samples file gives is a spectrum file: the spectrum batch reads it back.
+TEST(SamplesBatch, PrintsASpectrumFileThatTheSpectrumBatchReads) {
+  const std::string samples = scratch_path("samples.txt"), spectrum = scratch_path("out.txt");
+  {
+    std::ofstream out(samples);
+    out << "# 3 sin x - 1.5 cos 2x + 0.25\n";
+    for (int n = 0; n < 72; ++n) {
+      const double x = 2 * 3.14159265358979 * n / 72;
+      char line[32];
+      std::snprintf(line, sizeof line, "%.3f\n", 3 * std::sin(x) - 1.5 * std::cos(2 * x) + 0.25);
+      out << line;
+    }
+  }
+  auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--samples=" + samples, "--lang=en"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The samples hold three decimals: what is left of their rounding is no more than that.
+  EXPECT_TRUE(run.out.starts_with("# the spectrum of one period of 72 samples (" + samples +
+                                  "), signal_synthesis --samples\n"
+                                  "# RMS value of what harmonics 1-10 leave out: 0.0002"))
+      << run.out;
+  EXPECT_NE(run.out.find("\n0 0.25\n1 3 0\n2 1.5 -90\n3 0 0\n"), std::string::npos) << run.out;
+  std::ofstream(spectrum) << run.out;
+  run = run_binary(SIGNAL_SYNTHESIS_BINARY, {"--spectrum=" + spectrum});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("angle_deg,")) << run.out;
+
+  // It reads one kind of file, and prints nothing but the spectrum.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--samples=" + samples, "--spectrum=" + spectrum},
+                                             {"--samples=" + samples, "--format=json"},
+                                             {"--samples=" + samples, "--graph=x.png"},
+                                             {"--samples=" + samples, "--sound=x.wav"},
+                                             {"--samples=" + samples, "--frontend=headless"}}) {
+    run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+    EXPECT_EQ(run.status, 2) << args[1];
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
