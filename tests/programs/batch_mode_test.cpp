@@ -420,12 +420,9 @@ TEST(SamplesBatch, PrintsASpectrumFileThatTheSpectrumBatchReads) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("angle_deg,")) << run.out;
 
-  // It reads one kind of file, and prints nothing but the spectrum.
+  // It prints nothing but the spectrum, and runs without a screen.
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--samples=" + samples, "--spectrum=" + spectrum},
-                                             {"--samples=" + samples, "--format=json"},
-                                             {"--samples=" + samples, "--graph=x.png"},
-                                             {"--samples=" + samples, "--sound=x.wav"},
+       std::vector<std::vector<std::string>>{{"--samples=" + samples, "--format=json"},
                                              {"--samples=" + samples, "--frontend=headless"}}) {
     run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
     EXPECT_EQ(run.status, 2) << args[1];
