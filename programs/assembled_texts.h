@@ -25,6 +25,8 @@ struct AssembledShellTable {
       layout::Lines(Layout::kHelpResultsPlaces, kTexts.help_results.lines);
   static constexpr auto kHelpCalcLines =
       layout::Lines(Layout::kHelpCalcPlaces, kTexts.help_calc.lines);
+  static constexpr auto kHelpGraphLines =
+      layout::Lines(Layout::kHelpGraphPlaces, kTexts.help_graph.lines);
 
   static constexpr shell::ProgramTable kTable{
       .menu_items = kTexts.menu_items,
@@ -38,6 +40,7 @@ struct AssembledShellTable {
       .help_results =
           layout::WithTexts(Layout::kHelpResults, kTexts.help_results.title, kHelpResultsLines),
       .help_calc = layout::WithTexts(Layout::kHelpCalc, kTexts.help_calc.title, kHelpCalcLines),
+      .help_graph = layout::WithTexts(Layout::kHelpGraph, kTexts.help_graph.title, kHelpGraphLines),
       .credit_line = kTexts.credit_line,
       .texts = kShared,
   };

@@ -241,7 +241,7 @@ constexpr TextTable kTable{
                         {
                             "                           C H O O S E   A   T A S K                            "_cp,
                             "               I N P U T   O F   T H E   I N I T I A L   D A T A                "_cp,
-                            "       ↓ or PgDn - next page,    ↑ or PgUp - previous page,    Esc - end        "_cp,
+                            "  ↓,PgDn - next page  ↑,PgUp - prev. page  F3 - graph  F4 - analysis  Esc - end "_cp,
                             "                                   E R R O R                                    "_cp,
                         },
                     .limit_message = "The magnitude of a value is at most 999999 !     <Esc>"_cp,
@@ -295,6 +295,15 @@ constexpr TextTable kTable{
                                              "↓ or PgDn - next page,"_cp,
                                              "↑ or PgUp - previous page"_cp,
                                          }},
+                    .help_graph =
+                        {.title = "╡  Graph  ╞"_cp,
+                         .lines =
+                             {
+                                 "u(t) above, i(t) below: the points of the table joined"_cp,
+                                 "by straight lines; dotted - the steady state and tk"_cp,
+                                 "F2 - save the picture,  F4 - circuit analysis,"_cp,
+                                 "Esc - back to the table"_cp,
+                             }},
                     .credit_line =
                         "Transient analysis, version 2.1. A teaching program for circuit theory."_cp,
                 },
@@ -309,6 +318,29 @@ constexpr TextTable kTable{
                     .current_head = "i(t),A",
                     .out_of_range_line =
                         "The solution exceeded the number range: computing halted!"_cp,
+                    .analysis =
+                        {
+                            .title = "╡  Circuit analysis  ╞"_cp,
+                            .equation = "Characteristic equation:"_cp,
+                            .roots = "Roots:"_cp,
+                            .kind = "Transient:"_cp,
+                            .kinds = {"aperiodic"_cp, "critical"_cp, "oscillatory"_cp, "grows"_cp,
+                                      "does not settle"_cp},
+                            .frequency = "frequency, rad/s"_cp,
+                            .period = "period, s"_cp,
+                            .damping = "damping, 1/s"_cp,
+                            .time_constants = "Time constants, s:"_cp,
+                            .none = "none"_cp,
+                            .duration = "Duration of the transient 3/min|Re p|, s:"_cp,
+                            .not_over = "  The transient is not over by tk"_cp,
+                            .much_longer =
+                                "  tk is more than ten times the duration of the transient"_cp,
+                            .steady_state = "Steady state:"_cp,
+                            .no_steady_state = "none (the matrix is singular)"_cp,
+                            .solution = "Solution by the classical method:"_cp,
+                            .deviation = "Largest difference from the table:"_cp,
+                        },
+                    .duration_mark = "tk"_cp,
                 },
             .console =
                 {.window_title = "Transient analysis",

@@ -65,6 +65,9 @@ struct SignalSynthesis {
       .row = 6, .col = 4, .rows = 15, .cols = 73, .attr = kHelpAttr, .frame = 2};
   static constexpr std::array<LinePlace, 11> kHelpCalcPlaces = {
       {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}, {11, 3}, {12, 3}}};
+  // Its graph takes any key and has no help of its own.
+  static constexpr shell::InfoWindow kHelpGraph{};
+  static constexpr std::array<LinePlace, 0> kHelpGraphPlaces{};
   static constexpr shell::FieldConstants kField{
       .MaxLen = 6, .FieldLimit = 400, .FieldMark = "▄"_cp};
   static constexpr shell::CheckDialogParameters kCheck{.number_window_width = 26,
@@ -101,6 +104,11 @@ struct TransientAnalysis {
   // No calculator: a window of 0 rows, without lines.
   static constexpr shell::InfoWindow kHelpCalc{};
   static constexpr std::array<LinePlace, 0> kHelpCalcPlaces{};
+  // The graph of the transient (F3 on the results table).
+  static constexpr shell::InfoWindow kHelpGraph{
+      .row = 10, .col = 6, .rows = 9, .cols = 66, .attr = kHelpAttr, .frame = 2};
+  static constexpr std::array<LinePlace, 4> kHelpGraphPlaces = {
+      {{2, kCentred}, {3, kCentred}, {5, kCentred}, {6, kCentred}}};
   static constexpr shell::FieldConstants kField{
       .MaxLen = 12, .FieldLimit = 999999, .FieldMark = "▄  "_cp};
   static constexpr shell::CheckDialogParameters kCheck{.number_window_width = 28,

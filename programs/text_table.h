@@ -48,7 +48,8 @@ struct ShellTableTexts {
   HelpTexts<Layout::kHelpMainPlaces.size()> help_main;
   HelpTexts<Layout::kHelpInputPlaces.size()> help_input;
   HelpTexts<Layout::kHelpResultsPlaces.size()> help_results;
-  HelpTexts<Layout::kHelpCalcPlaces.size()> help_calc{};  // none without a calculator
+  HelpTexts<Layout::kHelpCalcPlaces.size()> help_calc{};    // none without a calculator
+  HelpTexts<Layout::kHelpGraphPlaces.size()> help_graph{};  // none without keys on the graph
   std::string_view credit_line;
 };
 

@@ -1,5 +1,9 @@
 #include "programs/transient_analysis_batch.h"
 
+#include <memory>
+
+#include "platform/headless/headless_frontend.h"
+#include "platform/headless/png_file.h"
 #include "programs/transient_analysis.h"
 #include "programs/transient_analysis_table.h"
 #include "shell/data_file.h"
@@ -8,10 +12,22 @@
 #include "transient/circuit_file.h"
 #include "transient/integrate.h"
 #include "transient/results_export.h"
+#include "transient/transient_graph.h"
 
 namespace programs {
 
 namespace {
+
+// The graph as the F3 screen shows it, drawn on an adapter that no front end presents.
+void WriteGraph(const transient::TransientState& state, const transient::CircuitAnalysis& analysis,
+                const std::string& path, platform::Language language) {
+  auto adapter = std::make_unique<platform::Adapter>();
+  platform::HeadlessFrontend no_display({});
+  toolkit::Console console(*adapter, no_display);
+  transient::DrawTransientGraph(console, state, analysis,
+                                TextsIn(language).transient_analysis.screens);
+  platform::write_screen_png(path, *adapter);
+}
 
 // The circuit of the file entered and accepted: the transient computed, as the input screen
 // leaves it.
@@ -32,8 +48,11 @@ transient::TransientState AcceptedCircuit(const platform::BatchRequest& request)
 std::string RunCircuit(const platform::BatchRequest& request) {
   const transient::TransientState state = AcceptedCircuit(request);
   shell::ResultsFile results = transient::ResultsOf(state);
-  results.json_members.push_back(transient::AnalysisMember(transient::AnalyseCircuit(state)));
-  return request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
+  const transient::CircuitAnalysis analysis = transient::AnalyseCircuit(state);
+  results.json_members.push_back(transient::AnalysisMember(analysis));
+  std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
+  if (!request.graph.empty()) WriteGraph(state, analysis, request.graph, request.language);
+  return output;
 }
 
 }  // namespace
@@ -41,7 +60,7 @@ std::string RunCircuit(const platform::BatchRequest& request) {
 const platform::BatchMode kTransientAnalysisBatch{
     .inputs = {{.option = "--circuit"}},
     .help = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help>,
-    .takes_graph = false,
+    .takes_graph = true,
     .run = RunCircuit,
     .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {
       return [state = AcceptedCircuit(request)](platform::Language language,

@@ -52,5 +52,8 @@ void Shell::HELPRESULTS() {
 void Shell::HELPCALC() {
   ShowInfoWindow(table_.help_calc, kHelpKey, true);
 }
+void Shell::HELPGRAPH() {
+  ShowInfoWindow(table_.help_graph, kHelpKey, true);
+}
 
 }  // namespace shell

@@ -95,6 +95,7 @@ struct ProgramTable {
   InfoWindow help_input;
   InfoWindow help_results;
   InfoWindow help_calc;          // rows 0 where the program has no calculator
+  InfoWindow help_graph{};       // of a graph with keys of its own; rows 0 where there is none
   std::string_view credit_line;  // written by the exit routine after an empty line
   ShellTexts texts;
 };
@@ -169,7 +170,8 @@ constexpr bool FitsScreens(const ProgramTable& table) {
          message_end_20 <= kScreenColumns && message_end_15 <= kScreenColumns &&
          table.credit_line.size() <= kScreenColumns && FitsWindow(table.about, texts, false) &&
          FitsWindow(table.help_main, texts, true) && FitsWindow(table.help_input, texts, true) &&
-         FitsWindow(table.help_results, texts, true) && FitsWindow(table.help_calc, texts, true);
+         FitsWindow(table.help_results, texts, true) && FitsWindow(table.help_calc, texts, true) &&
+         FitsWindow(table.help_graph, texts, true);
 }
 
 }  // namespace shell

@@ -71,6 +71,7 @@ class Shell {
   void HELPINPUT();
   void HELPRESULTS();
   void HELPCALC();
+  void HELPGRAPH();
 
   // The exit routine: text mode, the credit line on a black screen, the end of the program.
   [[noreturn]] void EXITPROGRAM();

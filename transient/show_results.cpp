@@ -6,7 +6,9 @@
 #include "platform/cp866.h"
 #include "platform/key.h"
 #include "shell/results_file.h"
+#include "transient/analysis_window.h"
 #include "transient/results_export.h"
+#include "transient/transient_graph.h"
 
 namespace transient {
 namespace {
@@ -68,6 +70,16 @@ void DrawOutOfRangeLine(toolkit::Console& console, const TransientTexts& texts) 
   WriteAt(console, kOutOfRangeRow, col, 14, 4, line);
 }
 
+// Everything of the table but its bars, on the page that starts at PageStart.
+void DrawTable(const TransientState& s, toolkit::Console& console, const TransientTexts& texts) {
+  DrawPanel(console);
+  DrawBands(console);
+  DrawFrameLines(console);
+  DrawHeadings(console, texts);
+  if (s.OutOfRange) DrawOutOfRangeLine(console, texts);
+  SHOWPAGE(s, console);
+}
+
 }  // namespace
 
 float ListedRows(const TransientState& s) {
@@ -110,16 +122,11 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& t
     shell.NODATABOX();
     return;
   }
-  DrawPanel(console);
-  DrawBands(console);
-  DrawFrameLines(console);
   s.FmtT = TimeFormatFor(s.MaxAbsT);
   s.FmtU = ValueFormatFor(s.MaxAbsU);
   s.FmtI = ValueFormatFor(s.MaxAbsI);
   s.PageStart = 0;
-  DrawHeadings(console, texts);
-  if (s.OutOfRange) DrawOutOfRangeLine(console, texts);
-  SHOWPAGE(s, console);
+  DrawTable(s, console, texts);
 
   for (;;) {
     // A handler that runs while the table polls (help, about) takes its own closing key; what
@@ -132,6 +139,18 @@ void SHOWRESULTS(TransientState& s, shell::Shell& shell, const TransientTexts& t
     if (s.LastKey == platform::function_key(shell::kSaveKey)) {
       shell.SAVEDBOX(console.frontend().save_file("transient_analysis-results", "csv",
                                                   shell::ToCsv(ResultsOf(s))));
+      continue;
+    }
+    if (s.LastKey == platform::function_key(kAnalysisKey)) {
+      SHOWANALYSIS(s, shell, texts);
+      continue;
+    }
+    if (s.LastKey == platform::function_key(kGraphKey)) {
+      // The table comes back on the page it was left, bars and all.
+      SHOWTRANSIENTGRAPH(s, shell, texts);
+      console.SetScreenMode(0);
+      shell.SHOWMODE(2);
+      DrawTable(s, console, texts);
       continue;
     }
     if (s.LastKey.size() < 2) continue;  // one-character keys do nothing

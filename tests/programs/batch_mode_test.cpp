@@ -201,9 +201,6 @@ TEST(Batch, ReadsStandardInputAndRefusesScreenOptions) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
-  run = run_binary(TRANSIENT_ANALYSIS_BINARY, {"--circuit=" + input, "--graph=x.png", "--lang=en"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("unknown option '--graph=x.png'"), std::string::npos);
 }
 
 // A data file that cannot be read, or a graph that cannot be written, is told in the run's

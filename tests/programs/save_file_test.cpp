@@ -126,6 +126,26 @@ TEST(SaveFile, F2OnTheTransientResultsWritesEveryRowNotOnlyThePage) {
   EXPECT_GT(std::count(csv.begin(), csv.end(), '\n'), 16);
 }
 
+// F2 on the graph of the transient writes the picture --graph gives of the same circuit.
+TEST(SaveFile, F2OnTheTransientGraphWritesThePictureOfTheBatchGraph) {
+  RunDirectory dir;
+  const std::string graph = Screen(TRANSIENT_ANALYSIS_BINARY, dir, kResults + " F3", "screen.png");
+  EXPECT_EQ(Screen(TRANSIENT_ANALYSIS_BINARY, dir, kResults + " F3 F2 Enter", "screen.png"), graph);
+  const std::string batch_png = dir.path + "/screen-batch.png";
+  ASSERT_EQ(run_binary(TRANSIENT_ANALYSIS_BINARY,
+                       {"--circuit=" + test_support::CircuitExamplePath(), "--graph=" + batch_png})
+                .status,
+            0);
+  const std::vector<fs::path> saved = dir.saved();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_TRUE(saved[0].filename().string().starts_with("transient_analysis-graph-"));
+  EXPECT_EQ(saved[0].extension(), ".png");
+  const auto picture = test_support::read_png(saved[0].string());
+  const auto batch = test_support::read_png(batch_png);
+  ASSERT_TRUE(picture && batch);
+  EXPECT_EQ(picture->rgb, batch->rgb);
+}
+
 // A file that cannot be written: the box says so in the error colours, and the table is kept.
 TEST(SaveFile, AFileThatCannotBeWrittenIsToldAndTheScreenIsKept) {
   auto run = [](const std::string& keys) {

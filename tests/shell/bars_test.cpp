@@ -40,7 +40,7 @@ TEST(ShowMode, DrawsTheTitleBarAndTheStatusTextOfTheMode) {
       {"transient_analysis", 1,
        "                     В В О Д   И С Х О Д Н Ы Х   Д А Н Н Ы Х                    "},
       {"transient_analysis", 2,
-       "  ↓ или PgDwn - следующая стр.,   ↑ или PgUp - предыдущая стр.,   Esc - конец   "},
+       "  ↓,PgDwn - след.стр.  ↑,PgUp - пред.стр.  F3 - график  F4 - анализ  Esc - конец"},
       {"transient_analysis", 3, ""},
       {"transient_analysis", 4, ""},
       {"transient_analysis", 10, ""},
@@ -83,7 +83,7 @@ TEST(ShowMode, ResultsBarOfTransientAnalysisShowsTheArrowCodes) {
   ShellRig rig(programs::kTransientAnalysisTable, "");
   rig.shell.SHOWMODE(2);
   EXPECT_EQ(rig.char_at(25, 3), 25);
-  EXPECT_EQ(rig.char_at(25, 35), 24);
+  EXPECT_EQ(rig.char_at(25, 24), 24);
 }
 
 }  // namespace
