@@ -7,7 +7,7 @@
 #include "platform/adapter.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/screen_dump.h"
+#include "platform/files/screen_dump.h"
 #include "platform/picture.h"
 #include "programs/signal_synthesis.h"
 

@@ -25,7 +25,7 @@
 
 #include "platform/frontend.h"
 #include "platform/key.h"
-#include "platform/launcher.h"
+#include "platform/program.h"
 #include "platform/pacer.h"
 #include "platform/terminal/terminal_frontend.h"
 #include "programs/signal_synthesis.h"
@@ -105,7 +105,7 @@ double time_in_terminal() {
     close(result[0]);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
-    platform::LaunchOptions options;
+    platform::TerminalOptions options;
     options.graphics = "braille";  // asks the terminal nothing
     double ms = 0;
     {

@@ -1,4 +1,4 @@
-// Renders a program's desktop icons from its own main menu (platform/headless/program_icon.h) in
+// Renders a program's desktop icons from its own main menu (platform/files/program_icon.h) in
 // each size of the hicolor icon theme. Usage: render_icons PROGRAM OUTPUT_DIR, which writes
 // OUTPUT_DIR/SIZExSIZE/apps/PROGRAM.png for every size.
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/png_file.h"
-#include "platform/headless/program_icon.h"
-#include "platform/launcher.h"
+#include "platform/files/png_file.h"
+#include "platform/files/program_icon.h"
+#include "platform/program.h"
 #include "programs/signal_synthesis.h"
 #include "programs/transient_analysis.h"
 

@@ -18,7 +18,7 @@
 //     A front end that cannot start throws from its constructor, before the program runs.
 //   - close() is called once after every run, however it ended; it does not end the run itself,
 //     and what it throws only adds to the run's failure.
-// run_program (platform/launcher.h) catches all of these, and the program's own exit routine's
+// run_program (platform/program.h) catches all of these, and the program's own exit routine's
 // ProgramEnded, which no front end throws from present() or pace().
 //
 // Files the program hands out (its saved tables and pictures) leave through save_file() and

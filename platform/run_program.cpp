@@ -1,7 +1,7 @@
 // One run of a program body on a front end, shared by every launcher: the body runs until the
 // program ends, its scripted keys run out or an error escapes it, and the front end is closed in
 // every case.
-#include "platform/launcher.h"
+#include "platform/program.h"
 
 #include <exception>
 

@@ -8,7 +8,7 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/language.h"
-#include "platform/launcher.h"
+#include "platform/program.h"
 #include "programs/signal_synthesis.h"
 #include "shell/program_table.h"
 

@@ -6,7 +6,7 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/language.h"
-#include "platform/launcher.h"
+#include "platform/program.h"
 #include "synthesis/synthesis_state.h"
 #include "toolkit/toolkit.h"
 

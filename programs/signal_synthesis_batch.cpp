@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/png_file.h"
 #include "platform/frontend_texts.h"
-#include "platform/headless/headless_frontend.h"
-#include "platform/headless/png_file.h"
+#include "platform/no_display_frontend.h"
 #include "platform/wav_file.h"
 #include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_table.h"
@@ -29,7 +29,7 @@ namespace {
 void WriteGraph(const synthesis::SynthesisState& state, const std::string& path,
                 platform::Language language) {
   auto adapter = std::make_unique<platform::Adapter>();
-  platform::HeadlessFrontend no_display({});
+  platform::NoDisplayFrontend no_display;
   toolkit::Console console(*adapter, no_display);
   synthesis::DrawGraph(console, state, TextsIn(language).signal_synthesis.screens);
   platform::write_screen_png(path, *adapter);

@@ -2,7 +2,7 @@
 // value and the harmonic distortion out as CSV or JSON, and the graph as a picture when asked.
 #pragma once
 
-#include "platform/launcher.h"
+#include "platform/program.h"
 
 namespace programs {
 

@@ -1,4 +1,4 @@
-#include "platform/launcher.h"
+#include "platform/launcher/launcher.h"
 #include "programs/signal_synthesis.h"
 #ifndef __EMSCRIPTEN__
 #include "programs/signal_synthesis_batch.h"

@@ -2,7 +2,7 @@
 // out as CSV or JSON.
 #pragma once
 
-#include "platform/launcher.h"
+#include "platform/program.h"
 
 namespace programs {
 

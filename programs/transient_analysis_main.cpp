@@ -1,4 +1,4 @@
-#include "platform/launcher.h"
+#include "platform/launcher/launcher.h"
 #include "programs/transient_analysis.h"
 #ifndef __EMSCRIPTEN__
 #include "programs/transient_analysis_batch.h"

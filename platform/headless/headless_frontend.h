@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/local_files_frontend.h"
+#include "platform/files/local_files_frontend.h"
 
 namespace platform {
 

@@ -12,8 +12,8 @@
 #include "platform/blink.h"
 #include "platform/cp866.h"
 #include "platform/end_text.h"
+#include "platform/files/local_files_frontend.h"
 #include "platform/frontend_texts.h"
-#include "platform/headless/local_files_frontend.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
@@ -65,7 +65,7 @@ int known_dimension(int reported, const char* variable, int entry, int screen) {
 
 class TerminalFrontend : public LocalFilesFrontend {
  public:
-  explicit TerminalFrontend(const LaunchOptions& options)
+  explicit TerminalFrontend(const TerminalOptions& options)
       : caps_(read_caps(options.language)),
         writer_(caps_, choose_colour_depth(caps_.colours, caps_.can_redefine_colours)),
         animate_(!options.no_animation),
@@ -350,7 +350,7 @@ class TerminalFrontend : public LocalFilesFrontend {
 
 }  // namespace
 
-std::unique_ptr<Frontend> make_terminal_frontend(const LaunchOptions& options) {
+std::unique_ptr<Frontend> make_terminal_frontend(const TerminalOptions& options) {
   return std::make_unique<TerminalFrontend>(options);
 }
 

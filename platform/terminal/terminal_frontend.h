@@ -2,14 +2,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/frontend.h"
-#include "platform/launcher.h"
+#include "platform/language.h"
 
 namespace platform {
 
+struct TerminalOptions {
+  bool no_animation = false;  // draw every window at once
+  std::string graphics;       // "sixel", "kitty" or "braille" for the graph, or empty to ask
+  Language language = Language::kRussian;
+};
+
 // Takes over the terminal. Throws std::runtime_error with a message for the user when it cannot
 // (for example without a UTF-8 locale); the launcher prints it and exits with status 1.
-std::unique_ptr<Frontend> make_terminal_frontend(const LaunchOptions& options);
+std::unique_ptr<Frontend> make_terminal_frontend(const TerminalOptions& options);
 
 }  // namespace platform

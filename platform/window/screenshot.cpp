@@ -1,6 +1,6 @@
 #include "platform/window/screenshot.h"
 
-#include "platform/headless/png_file.h"
+#include "platform/files/png_file.h"
 #include "platform/saved_file.h"
 
 namespace platform {

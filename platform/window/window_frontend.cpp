@@ -21,7 +21,7 @@
 #include "platform/blink.h"
 #include "platform/end_text.h"
 #include "platform/frontend_texts.h"
-#include "platform/headless/local_files_frontend.h"
+#include "platform/files/local_files_frontend.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"

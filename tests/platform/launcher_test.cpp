@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_frontend.h"
-#include "platform/launcher.h"
+#include "platform/launcher/launcher.h"
 #include "tests/support/json_value.h"
 #include "tests/support/run_binary.h"
 

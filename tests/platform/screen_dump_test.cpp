@@ -1,10 +1,10 @@
-#include "platform/headless/screen_dump.h"
+#include "platform/files/screen_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/headless/png_file.h"
+#include "platform/files/png_file.h"
 #include "tests/support/json_value.h"
 #include "tests/support/run_binary.h"
 

@@ -24,9 +24,9 @@
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/png_file.h"
-#include "platform/headless/screen_dump.h"
-#include "platform/launcher.h"
+#include "platform/files/png_file.h"
+#include "platform/files/screen_dump.h"
+#include "platform/program.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/screen_tour.h"
 #include "tests/support/sha256.h"

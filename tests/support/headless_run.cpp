@@ -2,7 +2,7 @@
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/screen_dump.h"
+#include "platform/files/screen_dump.h"
 
 namespace test_support {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/adapter.h"
-#include "platform/launcher.h"
+#include "platform/program.h"
 
 namespace test_support {
 

@@ -595,7 +595,7 @@ TEST(TerminalOutput, AContinueOrResizeDuringAComputationsPollIsNotLost) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       setenv("TERM", "xterm-256color", 1);
-      LaunchOptions options;
+      TerminalOptions options;
       options.graphics = "braille";
       auto frontend = make_terminal_frontend(options);
       Adapter adapter;

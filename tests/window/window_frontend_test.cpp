@@ -20,7 +20,7 @@
 
 #include "platform/cp866.h"
 #include "platform/font.h"
-#include "platform/launcher.h"
+#include "platform/program.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/window/sdl_video.h"

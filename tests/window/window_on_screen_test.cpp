@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/program_icon.h"
+#include "platform/files/program_icon.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/window/scaled_picture.h"

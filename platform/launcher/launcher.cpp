@@ -8,9 +8,7 @@
 // that is missing or cannot be loaded) and for a bad data file of a batch run or of --load; 1
 // when the run itself fails (the front end cannot start, an error escapes the program, a picture
 // cannot be written).
-#include "platform/launcher.h"
-
-#include <unistd.h>
+#include "platform/launcher/launcher.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,15 +18,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/files/png_file.h"
+#include "platform/files/screen_dump.h"
 #include "platform/frontend_texts.h"
-#include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/png_file.h"
-#include "platform/headless/program_icon.h"
-#include "platform/headless/screen_dump.h"
-#include "platform/terminal/terminal_frontend.h"
+#include "platform/launcher/frontend_registry.h"
+#include "platform/launcher/usage_error.h"
+#include "platform/launcher/window_loader.h"
 #include "platform/whole_file.h"
-#include "platform/window_loader.h"
 
 #ifndef PROGRAM_VERSION
 #define PROGRAM_VERSION "unknown"
@@ -40,12 +37,6 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kRunError = 1;
-constexpr int kWindowIconSize = 64;
-
-// A command line that cannot be run; the message is one line for the user.
-struct UsageError {
-  std::string message;
-};
 
 void print_error(const ProgramInfo& info, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
@@ -154,9 +145,16 @@ Language language_asked(int argc, char** argv) {
   return language;
 }
 
+// The names of the front ends, as --frontend= takes them.
+std::vector<std::string_view> frontend_names() {
+  std::vector<std::string_view> names;
+  for (const FrontendEntry& entry : frontend_registry()) names.push_back(entry.name);
+  return names;
+}
+
 // `load` is the file a run on a screen starts with, if any.
 Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
-                          bool& keys_given, BatchRequest& batch, BatchRequest& load) {
+                          BatchRequest& batch, BatchRequest& load) {
   std::string_view screen_option;  // the first option of a run on a screen
   options.language = language_asked(argc, argv);
   const Language language = options.language;
@@ -184,11 +182,10 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
     } else if (arg == "--no-animation") {
       options.no_animation = true;
     } else if (auto frontend = option_value(arg, "--frontend", language)) {
-      options.frontend =
-          one_of("--frontend", *frontend, {"terminal", "headless", "window"}, language);
+      options.frontend = one_of("--frontend", *frontend, frontend_names(), language);
     } else if (auto keys = option_value(arg, "--keys", language)) {
       options.keys = *keys;
-      keys_given = true;
+      options.keys_given = true;
     } else if (auto dump = option_value(arg, "--dump", language)) {
       options.dump = file_name("--dump", *dump, language);
     } else if (auto png = option_value(arg, "--png", language)) {
@@ -255,38 +252,53 @@ int run_batch(const ProgramInfo& info, const BatchRequest& request) {
   return 0;
 }
 
-std::unique_ptr<Frontend> make_frontend(const LaunchOptions& options, const ProgramInfo& info,
-                                        const LocalizedProgramBody& body,
-                                        std::vector<KeyString> keys,
-                                        const std::optional<WindowModule>& window) {
-  if (options.frontend == "headless") return std::make_unique<HeadlessFrontend>(std::move(keys));
-  if (window)
-    return window->open(
-        {.program = std::string(info.name),
-         .title = std::string(info.title.in(options.language)),
-         // The icon installed with the program, made from its main menu in Russian.
-         .icon = icon_from(first_screen([&](Adapter& adapter, Frontend& frontend) {
-                             body(Language::kRussian, adapter, frontend);
-                           }),
-                           kWindowIconSize),
-         .aspect = options.aspect == "square" ? Aspect::kSquare : Aspect::kFourThree,
-         .animate = !options.no_animation,
-         .language = options.language});
-  return make_terminal_frontend(options);
+// The chosen front end (the first of the registry by default), checked against the machine and
+// the rest of the command line; throws UsageError.
+const FrontendEntry& check_frontend(LaunchOptions& options) {
+  if (options.frontend.empty()) options.frontend = frontend_registry().front().name;
+  const FrontendEntry& chosen = *find_frontend(options.frontend);
+  if (!chosen.built) throw usage_error(options.language, chosen.not_built);
+  if (chosen.check) chosen.check(options);
+  // The options of another front end; the last entry's are told first.
+  for (auto entry = frontend_registry().rbegin(); entry != frontend_registry().rend(); ++entry) {
+    if (&*entry == &chosen) continue;
+    for (const OwnedOption& option : entry->options)
+      if (option.given(options))
+        throw usage_error(options.language, &FrontendTexts::needs,
+                          {option.name, "--frontend=" + std::string(entry->name)});
+  }
+  return chosen;
+}
+
+// The pictures of the last screen that the command line asks for; false when one cannot be
+// written (it says why).
+bool write_pictures(const ProgramInfo& info, const LaunchOptions& options, const Adapter& adapter,
+                    bool ended) {
+  try {
+    if (!options.dump.empty()) write_screen_dump(options.dump, adapter, ended);
+    if (!options.png.empty()) write_screen_png(options.png, adapter, options.png_cell_width);
+  } catch (const FileWriteError& error) {
+    print_error(info, file_not_written(error, options.language));
+    return false;
+  } catch (const std::exception& error) {
+    print_error(info, error.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+// Parse, check the options against the chosen front end, make it, run, write the pictures.
 int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body) {
   LaunchOptions options;
+  const FrontendEntry* chosen = nullptr;
   std::vector<KeyString> keys;
-  std::optional<WindowModule> window;
   BatchRequest load;
   LocalizedProgramBody run_body = body;
   try {
-    bool keys_given = false;
     BatchRequest batch;
-    switch (parse_command_line(argc, argv, info, options, keys_given, batch, load)) {
+    switch (parse_command_line(argc, argv, info, options, batch, load)) {
       case Action::kBatch:
         return run_batch(info, batch);
       case Action::kHelp:
@@ -299,47 +311,14 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
       case Action::kRun:
         break;
     }
-    // Chosen or by default, the terminal front end needs a terminal.
-    if (options.frontend.empty() || options.frontend == "terminal") {
-      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-#ifdef WINDOW_MODULE_PATH
-        const std::string_view or_window = frontend_texts(options.language).or_window;
-#else
-        const std::string_view or_window;
-#endif
-        throw usage_error(options.language, &FrontendTexts::not_a_terminal, {or_window});
-      }
-      options.frontend = "terminal";
-    }
-#ifndef WINDOW_MODULE_PATH
-    if (options.frontend == "window")
-      throw usage_error(options.language, &FrontendTexts::no_window_in_build);
-#endif
-    if (!options.aspect.empty() && options.frontend != "window")
-      throw usage_error(options.language, &FrontendTexts::needs, {"--aspect", "--frontend=window"});
-    if (options.frontend != "headless") {
-      for (auto [given, name] :
-           {std::pair{keys_given, "--keys"}, std::pair{!options.dump.empty(), "--dump"},
-            std::pair{!options.sound.empty(), "--sound"}, std::pair{!options.png.empty(), "--png"},
-            std::pair{options.png_cell_width != 8, "--png-cell-width"}})
-        if (given)
-          throw usage_error(options.language, &FrontendTexts::needs, {name, "--frontend=headless"});
-    }
+    chosen = &check_frontend(options);
     keys = parse_key_script(options.keys, options.language);
     // A bad file to start with is told as the batch run tells it, before any screen is made.
     if (!load.input.empty()) run_body = info.batch->load(load);
-#ifdef WINDOW_MODULE_PATH
-    // Only a window run loads the window's libraries.
-    if (options.frontend == "window")
-      window.emplace(window_module_path(WINDOW_MODULE_PATH, options.language), options.language);
-#endif
   } catch (const UsageError& error) {
     print_error(info, error.message);
     return kUsageError;
   } catch (const KeyScriptError& error) {
-    print_error(info, error.what());
-    return kUsageError;
-  } catch (const WindowUnavailable& error) {
     print_error(info, error.what());
     return kUsageError;
   } catch (const BatchInputError& error) {
@@ -349,7 +328,11 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
 
   std::unique_ptr<Frontend> frontend;
   try {
-    frontend = make_frontend(options, info, body, std::move(keys), window);
+    FrontendStart start{.options = options, .info = info, .body = body, .keys = std::move(keys)};
+    frontend = chosen->make(start);
+  } catch (const WindowUnavailable& error) {
+    print_error(info, error.what());
+    return kUsageError;
   } catch (const std::exception& error) {
     print_error(info, error.what());
     return kRunError;
@@ -368,16 +351,7 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     status = kRunError;
   }
   // The pictures are written even after a failure: they show where it happened.
-  try {
-    if (!options.dump.empty()) write_screen_dump(options.dump, *adapter, result.ended);
-    if (!options.png.empty()) write_screen_png(options.png, *adapter, options.png_cell_width);
-  } catch (const FileWriteError& error) {
-    print_error(info, file_not_written(error, language));
-    status = kRunError;
-  } catch (const std::exception& error) {
-    print_error(info, error.what());
-    status = kRunError;
-  }
+  if (!write_pictures(info, options, *adapter, result.ended)) status = kRunError;
   return status;
 }
 

@@ -1,9 +1,9 @@
-#include "platform/headless/local_files_frontend.h"
+#include "platform/files/local_files_frontend.h"
 
 #include <ctime>
 #include <string>
 
-#include "platform/headless/png_file.h"
+#include "platform/files/png_file.h"
 #include "platform/picture.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // desktop's icons (rendered when the programs are built) and the window's are made alike.
 #pragma once
 
-#include "platform/launcher.h"
 #include "platform/picture.h"
+#include "platform/program.h"
 
 namespace platform {
 

@@ -1,18 +1,8 @@
-// The command line of both programs and the run of a program on the chosen front end.
-//
-//   --frontend=terminal|headless|window  (terminal by default when stdin and stdout are a terminal)
-//   --keys=SCRIPT --dump=FILE --png=FILE --png-cell-width=8|9 (headless)
-//   --no-animation --graphics=sixel|kitty|braille (terminal)
-//   --lang=ru|en (the locale decides without it)
-//   --aspect=4:3|square (window)
-//   --help --version
-//   and a program's batch mode: --spectrum=FILE or --circuit=FILE, --format=csv|json, --graph=FILE;
-//   --load=FILE starts on a screen with the data of the batch mode's file entered and accepted;
-//   --sound=FILE.wav writes the sound of a batch run's results, or what a headless run would play
+// What a program is to the platform: its description, its body (the run on an adapter and a front
+// end), its batch mode, and one run of the body on a front end, which every launcher shares.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,20 +66,6 @@ struct ProgramInfo {
   Translated title;  // the program's name as its title bar says it, UTF-8 (the window's)
 };
 
-struct LaunchOptions {
-  std::string frontend;  // "terminal", "headless" or "window"
-  std::string keys;      // key script (headless)
-  std::string dump;      // JSON dump file (headless)
-  std::string png;       // PNG file (headless)
-  // Text cells of the PNG: 8 pixels wide, or 9 as the VGA shows them (headless).
-  int png_cell_width = 8;
-  bool no_animation = false;
-  std::string graphics;  // forced graphics protocol of the terminal, or empty
-  Language language = Language::kRussian;
-  std::string aspect;  // "4:3" or "square" (window), or empty for 4:3
-  std::string sound;   // WAV file of what the program would play (headless)
-};
-
 // How a run ended: through the exit routine (`ended`), or with an error escaping the program.
 struct RunResult {
   bool ended = false;
@@ -98,8 +74,5 @@ struct RunResult {
 
 // Runs the body until the program ends or the scripted keys run out, then closes the front end.
 RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend);
-
-// Parses the command line, runs the program and returns the process's exit status.
-int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body);
 
 }  // namespace platform

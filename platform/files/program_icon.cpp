@@ -1,18 +1,18 @@
-#include "platform/headless/program_icon.h"
+#include "platform/files/program_icon.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/adapter.h"
-#include "platform/headless/headless_frontend.h"
+#include "platform/no_display_frontend.h"
 
 namespace platform {
 
 Image first_screen(const ProgramBody& body) {
-  // No keys: the run ends as the program waits.
+  // The run ends as the program waits.
   Adapter adapter;
-  HeadlessFrontend frontend({});
+  NoDisplayFrontend frontend;
   const RunResult run = run_program(body, adapter, frontend);
   if (!run.error.empty()) throw std::runtime_error(run.error);
   return render_picture(adapter);

@@ -1,4 +1,4 @@
-#include "platform/headless/screen_dump.h"
+#include "platform/files/screen_dump.h"
 
 #include "platform/cp866.h"
 #include "platform/whole_file.h"

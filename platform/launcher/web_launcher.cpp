@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/launcher.h"
+#include "platform/launcher/launcher.h"
 #include "platform/web/web_frontend.h"
 
 // clang-format off
@@ -39,11 +39,9 @@ int launch(int argc, char** argv, const ProgramInfo&, const LocalizedProgramBody
   RunResult result;
   {
     WebFrontend frontend;
-    result = run_program(
-        [&](Adapter& run_adapter, Frontend& run_frontend) {
-          body(language, run_adapter, run_frontend);
-        },
-        *adapter, frontend);
+    result = run_program([&](Adapter& run_adapter,
+                             Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
+                         *adapter, frontend);
   }
   web_program_ended(result.ended ? 1 : 0, result.error.c_str());
   return result.error.empty() ? 0 : 1;

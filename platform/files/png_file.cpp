@@ -1,4 +1,4 @@
-#include "platform/headless/png_file.h"
+#include "platform/files/png_file.h"
 
 #include <png.h>
 
