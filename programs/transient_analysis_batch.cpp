@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/headless/headless_frontend.h"
-#include "platform/headless/png_file.h"
+#include "platform/files/png_file.h"
+#include "platform/no_display_frontend.h"
 #include "programs/transient_analysis.h"
 #include "programs/transient_analysis_table.h"
 #include "shell/data_file.h"
@@ -22,7 +22,7 @@ namespace {
 void WriteGraph(const transient::TransientState& state, const transient::CircuitAnalysis& analysis,
                 const std::string& path, platform::Language language) {
   auto adapter = std::make_unique<platform::Adapter>();
-  platform::HeadlessFrontend no_display({});
+  platform::NoDisplayFrontend no_display;
   toolkit::Console console(*adapter, no_display);
   transient::DrawTransientGraph(console, state, analysis,
                                 TextsIn(language).transient_analysis.screens);
