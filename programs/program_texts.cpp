@@ -1,18 +1,19 @@
 #include "programs/program_texts.h"
 
-#include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace programs {
 
 namespace {
 
-// The programs' table of each language, in the order of platform::kLanguages.
-constexpr std::array<const LanguageTexts*, platform::kLanguages.size()> kTextsOf = {
+// The programs' table of each language, in the order of platform::kLanguages. Counting the
+// entries (rather than testing each for null, which GCC's UBSan build cannot evaluate at compile
+// time) proves that no language is without its table.
+constexpr const LanguageTexts* kTextsOf[] = {
     &kRussianTexts,
     &kEnglishTexts,
 };
-static_assert(std::ranges::none_of(kTextsOf, [](const LanguageTexts* texts) { return !texts; }),
+static_assert(std::size(kTextsOf) == platform::kLanguages.size(),
               "a language of platform::kLanguages without its table");
 
 }  // namespace
