@@ -10,8 +10,7 @@
 #include "platform/files/png_file.h"
 #include "platform/files/program_icon.h"
 #include "platform/program.h"
-#include "programs/signal_synthesis.h"
-#include "programs/transient_analysis.h"
+#include "programs/program_list.h"
 
 namespace {
 
@@ -21,19 +20,20 @@ constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: render_icons signal_synthesis|transient_analysis OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: render_icons PROGRAM OUTPUT_DIR\n");
     return 2;
   }
   const std::string_view program = argv[1];
-  platform::ProgramBody body;
-  if (program == programs::kSignalSynthesisInfo.name)
-    body = programs::run_signal_synthesis;
-  else if (program == programs::kTransientAnalysisInfo.name)
-    body = programs::run_transient_analysis;
-  else {
+  const programs::ProgramDescriptor* descriptor = programs::find_program(program);
+  if (descriptor == nullptr) {
     std::fprintf(stderr, "render_icons: unknown program '%s'\n", argv[1]);
     return 2;
   }
+  // The main menu in the course's language.
+  const platform::ProgramBody body = [descriptor](platform::Adapter& adapter,
+                                                  platform::Frontend& frontend) {
+    descriptor->run_watched_in(platform::Language::kRussian, adapter, frontend, {});
+  };
   try {
     const platform::Image picture = platform::first_screen(body);
     for (int size : kSizes) {

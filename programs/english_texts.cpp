@@ -167,32 +167,50 @@ constexpr TextTable kTable{
                                    .overflow = "Overflow"_cp},
                 },
             .console =
-                {.window_title = "Synthesis of non-sinusoidal signals",
-                 .summary = "synthesis of a periodic signal from its harmonic spectrum",
-                 .batch_help =
-                     "Batch mode, without a screen:\n"
-                     "  --spectrum=FILE       read the spectrum from FILE (- for standard input) "
-                     "and print\n"
-                     "                        the results table: the 24 points, Amax, Amean, the "
-                     "RMS value\n"
-                     "                        and the total harmonic distortion\n"
-                     "  --format=csv|json     how the results are printed (csv by default)\n"
-                     "  --graph=FILE.png      write the graph as a 640 x 480 picture as well\n"
-                     "  --sound=FILE.wav      write the signal's sound as well (2 s, 220 Hz)\n"
-                     "  --samples=FILE        print as a spectrum file the spectrum of one period\n"
-                     "                        sampled in FILE (at least 21 values, one a line)\n"
-                     "A spectrum file has a line \"N AMPLITUDE PHASE\" for each harmonic N from 1 "
-                     "to 10 (the\n"
-                     "initial phase in degrees, 0 when left out) and \"0 VALUE\" for the constant "
-                     "component;\n"
-                     "what it leaves out is 0, and \"#\" starts a comment. The values obey the "
-                     "input screen's\n"
-                     "rules: at most 6 characters, magnitudes up to 400, amplitudes not negative, "
-                     "at least one\n"
-                     "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"
-                     "On a screen:\n"
-                     "  --load=FILE           start with the spectrum of FILE entered and "
-                     "accepted\n"},
+                {
+                    .window_title = "Synthesis of non-sinusoidal signals",
+                    .summary = "synthesis of a periodic signal from its harmonic spectrum",
+                    .batch_help =
+                        "Batch mode, without a screen:\n"
+                        "  --spectrum=FILE       read the spectrum from FILE (- for standard "
+                        "input) "
+                        "and print\n"
+                        "                        the results table: the 24 points, Amax, Amean, "
+                        "the "
+                        "RMS value\n"
+                        "                        and the total harmonic distortion\n"
+                        "  --format=csv|json     how the results are printed (csv by default)\n"
+                        "  --graph=FILE.png      write the graph as a 640 x 480 picture as well\n"
+                        "  --sound=FILE.wav      write the signal's sound as well (2 s, 220 Hz)\n"
+                        "  --samples=FILE        print as a spectrum file the spectrum of one "
+                        "period\n"
+                        "                        sampled in FILE (at least 21 values, one a line)\n"
+                        "A spectrum file has a line \"N AMPLITUDE PHASE\" for each harmonic N from "
+                        "1 "
+                        "to 10 (the\n"
+                        "initial phase in degrees, 0 when left out) and \"0 VALUE\" for the "
+                        "constant "
+                        "component;\n"
+                        "what it leaves out is 0, and \"#\" starts a comment. The values obey the "
+                        "input screen's\n"
+                        "rules: at most 6 characters, magnitudes up to 400, amplitudes not "
+                        "negative, "
+                        "at least one\n"
+                        "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"
+                        "On a screen:\n"
+                        "  --load=FILE           start with the spectrum of FILE entered and "
+                        "accepted\n",
+                    .name = "Signal synthesis",
+                    .comment = "Synthesis of a periodic signal from its spectrum",
+                    .description =
+                        "Synthesises a periodic signal from its harmonic spectrum: the student "
+                        "enters the constant component and the amplitudes and initial phases of "
+                        "harmonics 1 to 10, reads the signal over one period as a table, sees it "
+                        "as a graph, and has a calculator for complex numbers.",
+                    .keywords = "signal;harmonic;spectrum;",
+                    .example = "Enter 1.5 as the amplitude of the first harmonic and keep the "
+                               "picture of the input screen:",
+                },
             .spectrum_file =
                 {
                     .harmonic_number = "harmonic number",
@@ -343,27 +361,38 @@ constexpr TextTable kTable{
                     .duration_mark = "tk"_cp,
                 },
             .console =
-                {.window_title = "Transient analysis",
-                 .summary = "transients of a DC circuit from its two state equations",
-                 .batch_help =
-                     "Batch mode, without a screen:\n"
-                     "  --circuit=FILE        read the circuit from FILE (- for standard input) "
-                     "and print\n"
-                     "                        every row of the results table: t, u(t) and i(t)\n"
-                     "  --format=csv|json     how the results are printed (csv by default)\n"
-                     "A circuit file has a line \"NAME VALUE\" (or \"NAME = VALUE\") for each "
-                     "value of the\n"
-                     "input picture: tk (the duration), a10, a11, a12, a20, a21, a22, Uc0 and iL0; "
-                     "what it\n"
-                     "leaves out is 0, and \"#\" starts a comment. The values obey the input "
-                     "screen's rules:\n"
-                     "at most 12 characters, magnitudes up to 999999, tk not negative, tk and one "
-                     "of a11,\n"
-                     "a12, a21, a22 not 0. A bad file is told in one line and gives exit status "
-                     "2.\n"
-                     "On a screen:\n"
-                     "  --load=FILE           start with the circuit of FILE entered and "
-                     "accepted\n"},
+                {
+                    .window_title = "Transient analysis",
+                    .summary = "transients of a DC circuit from its two state equations",
+                    .batch_help =
+                        "Batch mode, without a screen:\n"
+                        "  --circuit=FILE        read the circuit from FILE (- for standard input) "
+                        "and print\n"
+                        "                        every row of the results table: t, u(t) and i(t)\n"
+                        "  --format=csv|json     how the results are printed (csv by default)\n"
+                        "A circuit file has a line \"NAME VALUE\" (or \"NAME = VALUE\") for each "
+                        "value of the\n"
+                        "input picture: tk (the duration), a10, a11, a12, a20, a21, a22, Uc0 and "
+                        "iL0; "
+                        "what it\n"
+                        "leaves out is 0, and \"#\" starts a comment. The values obey the input "
+                        "screen's rules:\n"
+                        "at most 12 characters, magnitudes up to 999999, tk not negative, tk and "
+                        "one "
+                        "of a11,\n"
+                        "a12, a21, a22 not 0. A bad file is told in one line and gives exit status "
+                        "2.\n"
+                        "On a screen:\n"
+                        "  --load=FILE           start with the circuit of FILE entered and "
+                        "accepted\n",
+                    .name = "Transient analysis",
+                    .comment = "Transients in a DC circuit",
+                    .description = "Analyses the transient in a DC circuit described by two state "
+                                   "equations, integrated with an adaptive Runge-Kutta-Merson "
+                                   "method, and pages through t, u(t) and i(t).",
+                    .keywords = "transient;differential equation;",
+                    .example = "Open the help of the main menu and keep its picture:",
+                },
             .circuit_file =
                 {
                     .two_equals = "more than one \"=\" on the line",

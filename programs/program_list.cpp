@@ -18,15 +18,38 @@ const shell::ProgramTable& signal_synthesis_table(platform::Language language) {
 const shell::ProgramTable& transient_analysis_table(platform::Language language) {
   return TextsIn(language).transient_analysis.shell;
 }
+const ConsoleTexts& signal_synthesis_console(platform::Language language) {
+  return TextsIn(language).signal_synthesis.console;
+}
+const ConsoleTexts& transient_analysis_console(platform::Language language) {
+  return TextsIn(language).transient_analysis.console;
+}
 
 }  // namespace
 
-const ProgramDescriptor kSignalSynthesisProgram{kSignalSynthesisInfo, signal_synthesis_table,
-                                                run_signal_synthesis_watched_in,
-                                                kDeepestWindowStack};
-const ProgramDescriptor kTransientAnalysisProgram{kTransientAnalysisInfo, transient_analysis_table,
-                                                  run_transient_analysis_watched_in,
-                                                  kDeepestWindowStack};
+// The desktop's menus show both among the programs of education and of electrical engineering.
+constexpr std::string_view kCategories = "Education;Electricity;Engineering;";
+
+const ProgramDescriptor kSignalSynthesisProgram{
+    .info = kSignalSynthesisInfo,
+    .table_in = signal_synthesis_table,
+    .console_in = signal_synthesis_console,
+    .run_watched_in = run_signal_synthesis_watched_in,
+    .deepest_window_stack = kDeepestWindowStack,
+    .categories = kCategories,
+    .example_keys = "Enter \"1.5\" Enter",
+    .keypad = "1234567890.-+*/~iMRQEA",  // the digits and the calculator's keys
+};
+const ProgramDescriptor kTransientAnalysisProgram{
+    .info = kTransientAnalysisInfo,
+    .table_in = transient_analysis_table,
+    .console_in = transient_analysis_console,
+    .run_watched_in = run_transient_analysis_watched_in,
+    .deepest_window_stack = kDeepestWindowStack,
+    .categories = kCategories,
+    .example_keys = "F1",
+    .keypad = "1234567890.-",
+};
 
 const ProgramDescriptor* find_program(std::string_view name) {
   for (const ProgramDescriptor* program : kProgramList)

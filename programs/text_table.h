@@ -20,12 +20,20 @@
 
 namespace programs {
 
-// What the program shows outside its screen (UTF-8, not CP866): the title of its window, its one
-// line in --help and the lines of its batch mode there.
+// What is said of the program outside its screen (UTF-8, not CP866): the title of its window, its
+// one line in --help and the lines of its batch mode there; and, for the installation and the web
+// page (desktop entry, metainfo, manual page, page title, made from them at build time by
+// packaging/describe_program.cpp), its name in menus, the line beside it there and atop its web
+// page, a paragraph on what it does, search words and what the manual page's example does.
 struct ConsoleTexts {
   std::string_view window_title;
-  std::string_view summary;
+  std::string_view summary;  // also the manual page's NAME line
   std::string_view batch_help;
+  std::string_view name;
+  std::string_view comment;
+  std::string_view description;
+  std::string_view keywords;  // each followed by ";"
+  std::string_view example;   // ends with ":", the example's command follows
 };
 
 // A help window's texts: the title in its top frame and a line for each of its places.
