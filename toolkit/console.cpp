@@ -156,6 +156,7 @@ void Console::SetScreenMode(int mode) {
   write_col_ = 1;
   last_x_ = Adapter::kGraphicsWidth / 2;
   last_y_ = Adapter::kGraphicsHeight / 2;
+  clip_ = {};
   ShowCursor();
 }
 
@@ -172,7 +173,7 @@ int Console::TextBg() const {
 // ---- Graphics ----------------------------------------------------------------------------------
 
 void Console::Plot(long long x, long long y) {
-  if (x >= 0 && x < Adapter::kGraphicsWidth && y >= 0 && y < Adapter::kGraphicsHeight) {
+  if (x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom) {
     adapter_.set_pixel(static_cast<int>(x), static_cast<int>(y), DrawingColour());
   }
 }
@@ -232,6 +233,12 @@ void Console::SetPixel(double x, double y) {
   Plot(*px, *py);
   last_x_ = *px;
   last_y_ = *py;
+}
+
+void Console::SetClip(const PixelRect& rect) {
+  clip_ = {std::max(rect.left, 0), std::max(rect.top, 0),
+           std::min(rect.right, Adapter::kGraphicsWidth - 1),
+           std::min(rect.bottom, Adapter::kGraphicsHeight - 1)};
 }
 
 // ---- Keyboard and function-key events ----------------------------------------------------------

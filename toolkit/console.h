@@ -20,6 +20,15 @@
 
 namespace toolkit {
 
+// A rectangle of the graphics screen in pixels, its edges included.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = platform::Adapter::kGraphicsWidth - 1;
+  int bottom = platform::Adapter::kGraphicsHeight - 1;
+  bool operator==(const PixelRect&) const = default;
+};
+
 class Console {
  public:
   using Handler = std::function<void()>;
@@ -48,6 +57,10 @@ class Console {
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawLineTo(double x2, double y2);
   void SetPixel(double x, double y);
+  // The graphics draw only inside `rect` (and on the screen) until the next SetClip or change of
+  // mode: a line keeps the pixels it has on the whole screen, those outside are left out.
+  void SetClip(const PixelRect& rect);
+  const PixelRect& Clip() const { return clip_; }
 
   // Keyboard. A single poll with nothing waiting returns at once; the next one in a row presents
   // the screen and blocks until a press arrives. WaitKeys counts presses and services no events
@@ -111,6 +124,7 @@ class Console {
   long long write_col_ = 1;
   long long last_x_ = 320;
   long long last_y_ = 240;
+  PixelRect clip_;
   std::array<Binding, 10> bindings_;
   std::deque<platform::KeyString> key_buffer_;
   bool previous_poll_found_nothing_ = false;
