@@ -78,6 +78,7 @@ struct AssembledTexts {
               .screens = kTable.transient_analysis.screens,
               .console = kTable.transient_analysis.console,
               .circuit_file = WithDataFile(kTable.transient_analysis.circuit_file),
+              .netlist_file = WithDataFile(kTable.transient_analysis.netlist_file),
           },
   };
   static_assert(synthesis::FitsScreens(kTexts.signal_synthesis.screens));

@@ -370,6 +370,13 @@ constexpr TextTable kTable{
                         "and print\n"
                         "                        every row of the results table: t, u(t) and i(t)\n"
                         "  --format=csv|json     how the results are printed (csv by default)\n"
+                        "  --netlist=FILE --format=csv|json|circuit\n"
+                        "                        read the circuit as a SPICE netlist (one C, one "
+                        "L, resistors,\n"
+                        "                        DC sources, .tran, .ic), derive its state "
+                        "equations and print\n"
+                        "                        the results (the JSON with \"equations\") or the "
+                        "circuit file\n"
                         "A circuit file has a line \"NAME VALUE\" (or \"NAME = VALUE\") for each "
                         "value of the\n"
                         "input picture: tk (the duration), a10, a11, a12, a20, a21, a22, Uc0 and "
@@ -384,7 +391,9 @@ constexpr TextTable kTable{
                         "2.\n"
                         "On a screen:\n"
                         "  --load=FILE           start with the circuit of FILE entered and "
-                        "accepted\n",
+                        "accepted\n"
+                        "  --netlist=FILE        start with the equations of the netlist entered "
+                        "and accepted\n",
                     .name = "Transient analysis",
                     .comment = "Transients in a DC circuit",
                     .description = "Analyses the transient in a DC circuit described by two state "
@@ -403,6 +412,64 @@ constexpr TextTable kTable{
                                      "the input screen",
                     .all_four_zero =
                         "all four are 0: one at least must not be, as on the input screen",
+                },
+            .netlist_file =
+                {
+                    .element_line =
+                        "two nodes and a value after the name, as \"{1} 1 2 10k\" (a capacitor or "
+                        "an inductor may add IC=VALUE)",
+                    .source_line = "two nodes and a value after the name, as \"{1} 1 0 DC 10\"",
+                    .unknown_element = "unknown element: R, C, L, V and I are read",
+                    .unknown_card = "a card not read here: .tran, .ic and .end are",
+                    .node_name = "{1}: a node's name is letters and digits",
+                    .not_a_value =
+                        "{1}: not a value (a number with a SPICE suffix, as 10k or 4.7uF)",
+                    .not_above_zero = "the value must be above 0",
+                    .initial_value = "{1}: not an initial value (IC=VALUE)",
+                    .ic_card = "{1}: the card is \".ic v(NODE)=VALUE ...\"",
+                    .no_such_node = "{1}: no element is connected to that node",
+                    .tran_card =
+                        "the card is \".tran TSTEP TSTOP [TSTART [TMAX]] [UIC]\", with TSTEP and "
+                        "TSTOP above 0",
+                    .no_tran = "no .tran card: its TSTOP is the duration tk",
+                    .continuation = "a \"+\" line with no line before it to continue",
+                    .too_many = "more than {1} elements: too many for a circuit of this program",
+                    .second_capacitor =
+                        "a second capacitor (the first is {1} on line {2}): the program's "
+                        "circuits have exactly one",
+                    .second_inductor =
+                        "a second inductor (the first is {1} on line {2}): the program's "
+                        "circuits have exactly one",
+                    .no_capacitor = "the netlist has none: the program's circuits have exactly one",
+                    .no_inductor = "the netlist has none: the program's circuits have exactly one",
+                    .capacitor = "capacitor",
+                    .inductor = "inductor",
+                    .one_connection = "node {1} has no other connection",
+                    .not_connected =
+                        "its part of the circuit ({1}) is not connected to the reference node 0",
+                    .capacitor_loop =
+                        "a loop of the capacitor with voltage sources only ({1}): its voltage is "
+                        "then not a state variable",
+                    .inductor_cutset =
+                        "a cutset of the inductor with current sources only ({1}): its current "
+                        "is then not a state variable",
+                    .voltage_loop =
+                        "a loop of voltage sources only ({1}): the circuit has no solution",
+                    .current_cutset =
+                        "a cutset of current sources only ({1}): the circuit has no solution",
+                    .beyond_limit = "{1}: beyond the input limit, the magnitude may be at most {2}",
+                    .duration_zero =
+                        "TSTOP is 0 in the input field's 12 characters: it must be above 0",
+                    .all_four_zero =
+                        "all four are 0 in the input field's 12 characters: one at least must not "
+                        "be, as on the input screen",
+                    .circuit_header =
+                        "The circuit of the netlist \"{1}\", for transient_analysis --circuit",
+                    .circuit_elements =
+                        "Uc: the voltage of {1} from node {2} to node {3}; iL: the current "
+                        "through {4} from node {5} to node {6}",
+                    .circuit_rounded =
+                        "Rounded to what the input field holds (12 characters); in full:",
                 },
         },
 };

@@ -11,6 +11,7 @@
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
 #include "transient/circuit_file.h"
+#include "transient/netlist.h"
 #include "transient/transient_texts.h"
 
 namespace programs {
@@ -28,6 +29,7 @@ struct TransientAnalysisTexts {
   transient::TransientTexts screens;
   ConsoleTexts console;
   transient::CircuitFileTexts circuit_file;  // the batch run's data file
+  transient::NetlistTexts netlist_file;      // a SPICE netlist of the circuit
 };
 
 struct LanguageTexts {

@@ -16,6 +16,7 @@
 #include "synthesis/spectrum_file.h"
 #include "synthesis/synthesis_texts.h"
 #include "transient/circuit_file.h"
+#include "transient/netlist.h"
 #include "transient/transient_texts.h"
 
 namespace programs {
@@ -75,6 +76,7 @@ struct TransientAnalysisTable {
   transient::TransientTexts screens;
   ConsoleTexts console;
   transient::CircuitFileTexts circuit_file;  // likewise
+  transient::NetlistTexts netlist_file;      // likewise: a SPICE netlist of the circuit
 };
 
 struct TextTable {

@@ -11,6 +11,7 @@
 #include "transient/circuit_analysis.h"
 #include "transient/circuit_file.h"
 #include "transient/integrate.h"
+#include "transient/netlist_circuit.h"
 #include "transient/results_export.h"
 #include "transient/transient_graph.h"
 
@@ -29,27 +30,55 @@ void WriteGraph(const transient::TransientState& state, const transient::Circuit
   platform::write_screen_png(path, *adapter);
 }
 
+// The nine values of the file, entered as the input screen takes them; a netlist's circuit too,
+// when the file is a netlist.
+void EnterFile(const platform::BatchRequest& request, transient::TransientState& state,
+               transient::NetlistCircuit* circuit) {
+  const auto& texts = TextsIn(request.language).transient_analysis;
+  const shell::DataFileTexts& file = texts.circuit_file.file;
+  try {
+    const std::string text = shell::ReadDataText(request.input, file);
+    if (circuit) {
+      transient::ReadNetlistCircuit(text, kTransientAnalysisTable.field, texts.netlist_file,
+                                    *circuit);
+      transient::EnterCircuit(circuit->data, state);
+    } else {
+      transient::ReadCircuit(text, kTransientAnalysisTable.field, texts.circuit_file, state);
+    }
+  } catch (const shell::DataFileError& error) {
+    throw platform::BatchInputError(error.describe(request.input, file));
+  }
+}
+
+bool IsNetlist(const platform::BatchRequest& request) {
+  return request.option == "--netlist";
+}
+
 // The circuit of the file entered and accepted: the transient computed, as the input screen
 // leaves it.
 transient::TransientState AcceptedCircuit(const platform::BatchRequest& request) {
   transient::TransientState state;
   state.EqCount = 2;
-  const auto& texts = TextsIn(request.language).transient_analysis.circuit_file;
-  try {
-    transient::ReadCircuit(shell::ReadDataText(request.input, texts.file),
-                           kTransientAnalysisTable.field, texts, state);
-  } catch (const shell::DataFileError& error) {
-    throw platform::BatchInputError(error.describe(request.input, texts.file));
-  }
+  transient::NetlistCircuit circuit;
+  EnterFile(request, state, IsNetlist(request) ? &circuit : nullptr);
   static_cast<transient::PointTable&>(state) = transient::Integrate(state.TransientData);
   return state;
 }
 
 std::string RunCircuit(const platform::BatchRequest& request) {
-  const transient::TransientState state = AcceptedCircuit(request);
+  transient::TransientState state;
+  state.EqCount = 2;
+  transient::NetlistCircuit circuit;
+  const bool netlist = IsNetlist(request);
+  EnterFile(request, state, netlist ? &circuit : nullptr);
+  if (request.format == "circuit")
+    return transient::CircuitFileOf(circuit,
+                                    TextsIn(request.language).transient_analysis.netlist_file);
+  static_cast<transient::PointTable&>(state) = transient::Integrate(state.TransientData);
   shell::ResultsFile results = transient::ResultsOf(state);
   const transient::CircuitAnalysis analysis = transient::AnalyseCircuit(state);
   results.json_members.push_back(transient::AnalysisMember(analysis));
+  if (netlist) results.json_members.push_back(transient::EquationsMember(circuit));
   std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
   if (!request.graph.empty()) WriteGraph(state, analysis, request.graph, request.language);
   return output;
@@ -58,7 +87,10 @@ std::string RunCircuit(const platform::BatchRequest& request) {
 }  // namespace
 
 const platform::BatchMode kTransientAnalysisBatch{
-    .inputs = {{.option = "--circuit"}},
+    .inputs = {{.option = "--circuit"},
+               {.option = "--netlist",
+                .formats = {"csv", "json", "circuit"},
+                .starts_screen = true}},
     .help = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help>,
     .takes_graph = true,
     .run = RunCircuit,

@@ -76,6 +76,10 @@ void ReadCircuit(std::string_view text, const shell::FieldConstants& constants,
         line, data.tk == 0 ? "tk" : "a11, a12, a21, a22",
         std::string(data.tk == 0 ? texts.duration_zero : texts.all_four_zero));
   }
+  EnterCircuit(data, state);
+}
+
+void EnterCircuit(const TransientDataRecord& data, TransientState& state) {
   state.TransientData = data;
   state.PointT.fill(0);
   state.PointU.fill(0);

@@ -29,4 +29,8 @@ struct CircuitFileTexts {
 void ReadCircuit(std::string_view text, const shell::FieldConstants& constants,
                  const CircuitFileTexts& texts, TransientState& state);
 
+// Sets the data of `state` and the start of the computation, as the input task does once the
+// nine values are entered.
+void EnterCircuit(const TransientDataRecord& data, TransientState& state);
+
 }  // namespace transient

@@ -266,6 +266,7 @@ TEST_P(BadFiles, AreToldInOneLineWithStatusTwoAndNothingWritten) {
        {std::pair{"--lang=en", c.message}, std::pair{"--lang=ru", c.russian}}) {
     std::vector<std::string> args = {std::string(c.option) + "=" + input, lang};
     if (std::string(c.option) == "--spectrum") args.push_back("--graph=" + graph);
+    if (std::string(c.option) == "--netlist") args.push_back("--format=csv");
     const auto run = run_binary(c.binary, args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
@@ -372,6 +373,88 @@ INSTANTIATE_TEST_SUITE_P(
                 ":1: a11: после имени одно значение, не больше и не меньше"},
         BadFile{kTransient, "--circuit", std::string(201, ' ') + "\n",
                 ":1: line longer than 200 characters", ":1: строка длиннее 200 знаков"}));
+
+// The series RLC circuit of examples/series_rlc.cir, lines 2 to 5, for the netlists below.
+const std::string kSeries = "V1 in 0 DC 100\nR1 in a 10\nL1 a b 0.1\nC1 b 0 1m\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Netlist, BadFiles,
+    ::testing::Values(
+        BadFile{kTransient, "--netlist", "t\nQ1 1 2 3\n",
+                ":2: \"Q1\": unknown element: R, C, L, V and I are read",
+                ":2: \"Q1\": неизвестный элемент: читаются R, C, L, V и I"},
+        BadFile{kTransient, "--netlist", "t\n.model x d\n",
+                ":2: \".model\": a card not read here: .tran, .ic and .end are",
+                ":2: \".model\": такая карта здесь не читается: читаются .tran, .ic и .end"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + "C2 b 0 1m\n.tran 1m 1\n",
+                ":6: C2: a second capacitor (the first is C1 on line 5): the program's circuits "
+                "have exactly one",
+                ":6: C2: второй конденсатор (первый - C1 в строке 5): в цепях программы он ровно "
+                "один"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + "L2 b 0 1m\n.tran 1m 1\n",
+                ":6: L2: a second inductor (the first is L1 on line 4): the program's circuits "
+                "have exactly one",
+                ":6: L2: вторая катушка (первая - L1 в строке 4): в цепях программы она ровно "
+                "одна"},
+        BadFile{kTransient, "--netlist", "t\nV1 in 0 DC 100\nR1 in a 10\nL1 a 0 0.1\n.tran 1m 1\n",
+                ": capacitor: the netlist has none: the program's circuits have exactly one",
+                ": конденсатор: в схеме его нет: в цепях программы он ровно один"},
+        BadFile{kTransient, "--netlist", "t\nV1 in 0 DC 100\nR1 in a 10\nC1 a 0 1u\n.tran 1m 1\n",
+                ": inductor: the netlist has none: the program's circuits have exactly one",
+                ": катушка: в схеме её нет: в цепях программы она ровно одна"},
+        BadFile{kTransient, "--netlist", "t\nV1 in 0 DC 100\nR1 in a 0\nL1 a b 0.1\nC1 b 0 -1m\n",
+                ":3: R1: the value must be above 0", ":3: R1: значение должно быть больше 0"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + "R2 b c 5\n.tran 1m 1\n",
+                ":6: R2: node c has no other connection",
+                ":6: R2: у узла c нет другого соединения"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + "R2 x y 5\nR3 y x 5\n.tran 1m 1\n",
+                ":6: R2: its part of the circuit (R2, R3) is not connected to the reference node 0",
+                ":6: R2: его часть цепи (R2, R3) не соединена с опорным узлом 0"},
+        BadFile{kTransient, "--netlist",
+                "t\nV1 in 0 DC 100\nC1 in 0 1u\nR1 in a 10\nL1 a 0 0.1\n.tran 1m 1\n",
+                ":3: C1: a loop of the capacitor with voltage sources only (V1, C1): its voltage "
+                "is then not a state variable",
+                ":3: C1: контур конденсатора только с источниками напряжения (V1, C1): его "
+                "напряжение тогда не переменная состояния"},
+        BadFile{kTransient, "--netlist",
+                "t\nI1 0 a 1\nL1 a b 0.1\nR1 b 0 10\nC1 b 0 1m\n.tran 1m 1\n",
+                ":3: L1: a cutset of the inductor with current sources only (I1, L1): its current "
+                "is then not a state variable",
+                ":3: L1: сечение катушки только с источниками тока (I1, L1): её ток тогда не "
+                "переменная состояния"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + "V2 in 0 5\n.tran 1m 1\n",
+                ":6: V2: a loop of voltage sources only (V1, V2): the circuit has no solution",
+                ":6: V2: контур только из источников напряжения (V1, V2): у цепи нет решения"},
+        BadFile{kTransient, "--netlist", "t\nI1 0 x 1\nI2 x 0 2\n" + kSeries + ".tran 1m 1\n",
+                ":2: I1: a cutset of current sources only (I1, I2): the circuit has no solution",
+                ":2: I1: сечение только из источников тока (I1, I2): у цепи нет решения"},
+        BadFile{kTransient, "--netlist",
+                "t\nV1 in 0 DC 100\nR1 in a 10\nL1 a b 0.1\nC1 b 0 1n\n.tran 1m 1\n",
+                ": a12: 1e+09: beyond the input limit, the magnitude may be at most 999999",
+                ": a12: 1e+09: вне допустимого диапазона поля ввода, по модулю не больше 999999"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries,
+                ": .tran: no .tran card: its TSTOP is the duration tk",
+                ": .tran: нет карты .tran: её TSTOP - время процесса tk"},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + ".tran 1m\n",
+                ":6: .tran: the card is \".tran TSTEP TSTOP [TSTART [TMAX]] [UIC]\", with TSTEP "
+                "and TSTOP above 0",
+                ":6: .tran: карта пишется \".tran TSTEP TSTOP [TSTART [TMAX]] [UIC]\", TSTEP и "
+                "TSTOP больше 0"},
+        BadFile{kTransient, "--netlist", "t\nV1 in 0 DC 100\nR1 in a 10x5\n",
+                ":3: R1: \"10x5\": not a value (a number with a SPICE suffix, as 10k or 4.7uF)",
+                ":3: R1: \"10x5\": не значение (число с суффиксом SPICE, например 10k или 4.7uF)"},
+        BadFile{kTransient, "--netlist", "t\nV1 in 0 AC 1\n",
+                ":2: V1: two nodes and a value after the name, as \"V1 1 0 DC 10\"",
+                ":2: V1: после имени два узла и значение, например \"V1 1 0 DC 10\""},
+        BadFile{kTransient, "--netlist", "t\n" + kSeries + ".ic v(zz)=1\n.tran 1m 1\n",
+                ":6: .ic: \"zz\": no element is connected to that node",
+                ":6: .ic: \"zz\": к такому узлу не подключён ни один элемент"},
+        BadFile{kTransient, "--netlist", "t\nR1 a-b 0 1\n",
+                ":2: R1: \"a-b\": a node's name is letters and digits",
+                ":2: R1: \"a-b\": имя узла - буквы и цифры"},
+        BadFile{kTransient, "--netlist", "t\n+ R1 1 0 5\n",
+                ":2: a \"+\" line with no line before it to continue",
+                ":2: строка \"+\" без строки перед ней, которую она продолжает"}));
 
 }  // namespace
 
