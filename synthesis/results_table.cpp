@@ -61,6 +61,8 @@ void DrawPanel(toolkit::Console& console) {
 void DrawResultsTable(toolkit::Console& console, const SynthesisState& state,
                       const SynthesisTexts& texts) {
   DrawPanel(console);
+  // Chosen from the table's largest value and used for Amax too, although Amax comes from the
+  // finer curve and may be the larger: deliberately, as the table has always shown it.
   const std::string_view value_format = ValueFormatFor(state.TableMax);
   for (int col : {17, 48}) Put(console, 6, col, 10, 0, texts.angle_head);
   for (int col : {27, 58}) Put(console, 6, col, 10, 0, texts.value_head);

@@ -97,7 +97,8 @@ void WindowStack::MAKEWINDOW(int row, int col, int rows, int cols, int attr, int
   }
   const Rect saved = saved_rect(row, col, rows, cols, shadow);
   WindowRecord& next = records_[static_cast<std::size_t>(n + 1)];
-  // The save area is consumed at twice the cells stored, plus one element.
+  // The save area is consumed at twice the cells stored, plus one element: deliberately, as the
+  // programs have always counted it (the depth a screen reaches depends on it), not a slip.
   next.WinSavePos = pos + static_cast<float>(2 * saved.cells() + 1);
 
   video_.QSAVE(saved.row, saved.col, saved.rows, saved.cols,
