@@ -35,10 +35,11 @@ Language language_of_locale(const char* lc_all, const char* lc_messages, const c
   }
   // A locale name is language[_territory][.codeset][@modifier]; only the language counts.
   const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-  for (std::size_t i = 0; i < kLanguages.size(); ++i)
-    if (std::ranges::find(kLanguages[i].locale_languages, language) !=
-        kLanguages[i].locale_languages.end())
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    const std::span<const std::string_view> locales = kLanguages[i].locale_languages;
+    if (std::find(locales.begin(), locales.end(), language) != locales.end())
       return language_at(i);
+  }
   return kLanguageOfOtherLocales;
 }
 

@@ -10,10 +10,14 @@
 
 namespace programs {
 
-// A program's shell table: the texts of `kTexts` and `kShared` at the places of its Layout. The
-// lines of its windows are members so that the table's spans point at them for good.
-template <class Layout, const ShellTableTexts<Layout>& kTexts, const shell::ShellTexts& kShared>
+// The shell table of a program of `kLanguageTable` (`kProgram`: &TextTable::signal_synthesis ...),
+// its texts at the places of its Layout. The lines of its windows are members so that the table's
+// spans point at them for good. (The table and the member, not the program's texts themselves, are
+// the arguments: a subobject is not a template argument for every compiler yet.)
+template <class Layout, const TextTable& kLanguageTable, auto kProgram>
 struct AssembledShellTable {
+  static constexpr const ShellTableTexts<Layout>& kTexts = (kLanguageTable.*kProgram).shell;
+  static constexpr const shell::ShellTexts& kShared = kLanguageTable.shell;
   static constexpr auto kStatusTexts =
       layout::StatusTexts(Layout::kStatusModes, kTexts.status_texts);
   static constexpr auto kAboutLines = layout::Lines(layout::kAboutPlaces, kTexts.about);
@@ -64,8 +68,8 @@ struct AssembledTexts {
   static constexpr LanguageTexts kTexts{
       .signal_synthesis =
           {
-              .shell = AssembledShellTable<layout::SignalSynthesis, kTable.signal_synthesis.shell,
-                                           kTable.shell>::kTable,
+              .shell = AssembledShellTable<layout::SignalSynthesis, kTable,
+                                           &TextTable::signal_synthesis>::kTable,
               .screens = kTable.signal_synthesis.screens,
               .console = kTable.signal_synthesis.console,
               .spectrum_file = WithDataFile(kTable.signal_synthesis.spectrum_file),
@@ -73,8 +77,8 @@ struct AssembledTexts {
           },
       .transient_analysis =
           {
-              .shell = AssembledShellTable<layout::TransientAnalysis,
-                                           kTable.transient_analysis.shell, kTable.shell>::kTable,
+              .shell = AssembledShellTable<layout::TransientAnalysis, kTable,
+                                           &TextTable::transient_analysis>::kTable,
               .screens = kTable.transient_analysis.screens,
               .console = kTable.transient_analysis.console,
               .circuit_file = WithDataFile(kTable.transient_analysis.circuit_file),
