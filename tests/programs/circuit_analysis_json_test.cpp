@@ -196,4 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         Circuit{"purely_imaginary", 7, 0, 0, 1, 0, -4, 0, 1, 0, "not settling"}),
     [](const testing::TestParamInfo<Circuit>& info) { return std::string(info.param.name); });
 
+// The examples give one circuit of each kind, as their names say.
+TEST(AnalysisJson, EachExampleIsOfItsKind) {
+  for (const std::string kind : {"aperiodic", "critical", "oscillatory"}) {
+    const std::string path = std::string(PROJECT_SOURCE_DIR) + "/examples/circuit_" + kind + ".txt";
+    const auto json =
+        test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}));
+    EXPECT_EQ(json["analysis"]["kind"].string(), kind);
+    EXPECT_EQ(json["out_of_range"].string(), "no");
+  }
+}
+
 }  // namespace
