@@ -123,9 +123,10 @@ class CheckingFrontend : public platform::Frontend {
     check();
     if (next_ == keys_.size()) throw platform::KeysExhausted{};
     const platform::KeyString& key = keys_[next_++];
-    // F1 and F5 may open a help or about window over what is shown now.
+    // F1 and F5 may open a help or about window over what is shown now, F4 the analysis window
+    // of transient_analysis's results and graph; each closes onto the screen it opened over.
     const int f = platform::function_key_number(key);
-    if (f == 1 || f == 5) {
+    if (f == 1 || f == 4 || f == 5) {
       before_key_ = BeforeKey{static_cast<int>(tk_->windows.WinCount()), tk_->windows.current()};
       take_screen(*adapter_, before_key_screen_);
     } else {
@@ -188,9 +189,9 @@ class CheckingFrontend : public platform::Frontend {
     if (main_menu_on_top && depth != 1)
       fail("the main menu waits over " + std::to_string(depth - 1) + " windows left open");
 
-    // A help or about window closes onto exactly the screen it opened over. It is taken to have
-    // opened when F1 or F5 brought one window more and changed nothing outside it. Keys typed
-    // ahead may be taken by the screen below as soon as the window has closed, so typed ahead
+    // A help, analysis or about window closes onto exactly the screen it opened over. It is taken
+    // to have opened when F1, F4 or F5 brought one window more and changed nothing outside it. Keys
+    // typed ahead may be taken by the screen below as soon as the window has closed, so typed ahead
     // this is not checked.
     while (!interrupted_.empty()) {
       const Interrupted& open = interrupted_.back();
@@ -205,7 +206,8 @@ class CheckingFrontend : public platform::Frontend {
       // closed, or the screen below ended (the graph returns to text mode, and the main menu
       // opens).
       if (depth != done.depth || !same_place(top, done.top)) continue;
-      if (!shows(adapter, done.screen)) fail("a help or about window left the screen changed");
+      if (!shows(adapter, done.screen))
+        fail("a help, analysis or about window left the screen changed");
       ++handler_windows_;
     }
     if (before_key_ && typing_ == Typing::kWhenWaited && depth == before_key_->depth + 1 &&
@@ -222,7 +224,7 @@ class CheckingFrontend : public platform::Frontend {
 #endif
   }
 
-  // Where F1 or F5 was pressed (the screen is in before_key_screen_).
+  // Where F1, F4 or F5 was pressed (the screen is in before_key_screen_).
   struct BeforeKey {
     int depth;                  // the window stack
     toolkit::WindowRecord top;  // the window on top of it

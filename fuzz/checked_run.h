@@ -3,8 +3,8 @@
 //   - the window stack is empty below the main menu (the menu is the only window while it waits),
 //     and never deeper than the program's screens can nest;
 //   - the screen is in text or graphics mode and the cursor on it;
-//   - a help or about window closes onto exactly the screen it opened over;
-//   - a help or about window closes onto exactly the screen it opened over;
+//   - a help or about window closes onto exactly the screen it opened over, and so does the
+//     analysis window of transient_analysis (F4 on its results and its graph);
 //   - under valgrind's memcheck, no cell or pixel shown holds a value the program never computed;
 //   - the program ends only through its exit routine, which leaves the credit line on a black
 //     screen, and no other failure escapes it;

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     tk.console.KeyOn(1);
                     for (;;) next_key(tk);
                   },
-                  "F1 Space Space", "a help or about window left the screen changed"}),
+                  "F1 Space Space", "a help, analysis or about window left the screen changed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
