@@ -9,6 +9,7 @@
 #include "programs/signal_synthesis.h"
 #include "programs/transient_analysis.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/page_text.h"
 #include "tests/support/toolkit_rig.h"
 
 namespace {
@@ -192,9 +193,15 @@ TEST(MainMenu, ResultsWithoutDataShowTheNoDataBox) {
     SCOPED_TRACE(std::string(c.program.name) + " " + std::string(c.choose));
     const HeadlessRun box = run(c.program, c.choose);
     EXPECT_EQ(text_at(box, 25, 32, 11), "О Ш И Б К А");
-    EXPECT_EQ(text_at(box, 11, 24, 1), "╔");
-    EXPECT_EQ(text_at(box, 13, 27, 22), "Не все данные введены!");
-    EXPECT_EQ(text_at(box, 15, 41, 9), " < Esc > ");
+    EXPECT_EQ(
+        test_support::page_text(*box.adapter, {.top = 11, .left = 24, .bottom = 15, .right = 51}),
+        test_support::page_literal(R"(
+╔══════════════════════════╗
+║                          ║
+║  Не все данные введены!  ║
+║                          ║
+╚════════════════ < Esc > ═╝
+)"));
     EXPECT_EQ(test_support::attr_at(box, 13, 27), 0x4E);
     EXPECT_EQ(text_at(box, 1, 1, 13), "  F1-ПОМОЩЬ  ");
 

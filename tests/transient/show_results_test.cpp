@@ -11,6 +11,7 @@
 #include "platform/headless/key_script.h"
 #include "programs/transient_analysis_table.h"
 #include "shell/shell.h"
+#include "tests/support/page_text.h"
 #include "tests/support/toolkit_rig.h"
 #include "transient/transient_state.h"
 
@@ -66,18 +67,29 @@ TEST(ShowResults, DrawsThePanelBandsAndHeadings) {
   Table table("");
   table.Show(state);
 
-  EXPECT_EQ(table.text_at(4, 9, 61),
-            "▌ ╒═══════════╤═══════════════════════════════════════════╕ ▐");
-  EXPECT_EQ(table.text_at(5, 9, 61),
-            "▌ │ ▌ t,сек ▐ │  ▌      u(t),B      ▐ ▌     i(t),A     ▐  │ ▐");
-  EXPECT_EQ(table.text_at(6, 9, 61),
-            "▌ ╞═══════════╪═══════════════════════════════════════════╡ ▐");
-  EXPECT_EQ(table.text_at(7, 9, 61),
-            "▌ │ ▌0.00000▐ │  ▌      0.0000      ▐ ▌     0.0000     ▐  │ ▐");
-  EXPECT_EQ(table.text_at(21, 9, 61),
-            "▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐");
-  EXPECT_EQ(table.text_at(22, 9, 61),
-            "▌ ╘═══════════╧═══════════════════════════════════════════╛ ▐");
+  EXPECT_EQ(
+      test_support::page_text(table.adapter, {.top = 4, .left = 9, .bottom = 22, .right = 69}),
+      test_support::page_literal(R"(
+▌ ╒═══════════╤═══════════════════════════════════════════╕ ▐
+▌ │ ▌ t,сек ▐ │  ▌      u(t),B      ▐ ▌     i(t),A     ▐  │ ▐
+▌ ╞═══════════╪═══════════════════════════════════════════╡ ▐
+▌ │ ▌0.00000▐ │  ▌      0.0000      ▐ ▌     0.0000     ▐  │ ▐
+▌ │ ▌0.00100▐ │  ▌      1.0000      ▐ ▌    -1.0000     ▐  │ ▐
+▌ │ ▌0.00200▐ │  ▌      2.0000      ▐ ▌    -2.0000     ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ │ ▌       ▐ │  ▌                  ▐ ▌                ▐  │ ▐
+▌ ╘═══════════╧═══════════════════════════════════════════╛ ▐
+)"));
 
   const struct {
     int row, col, attr;
