@@ -54,6 +54,7 @@ struct FrontendTexts {
   std::string_view terminal_no_cursor;     // the type
   std::string_view cannot_write;           // the file, the reason
   std::string_view cannot_write_results;   // the reason
+  std::string_view cannot_write_output;    // the reason (--help, --version)
   std::string_view run_failed;             // what failed
   // A key script that cannot be read: key_script holds the rule and the token.
   std::string_view key_script;

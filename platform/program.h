@@ -11,6 +11,7 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/language.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -44,9 +45,17 @@ struct BatchInput {
   bool starts_screen = false;
 };
 
-// A program's batch mode: no screen at all and no front end started. `run` returns the text for
-// standard output, having written the graph's picture when asked; it throws BatchInputError for a
-// bad data file (exit status 2) and any other std::exception when it cannot finish (status 1).
+// What a batch run makes: the text for standard output and the files asked for (the graph's
+// picture, the sound), written but put in place only once the text is out, so that a run that
+// fails leaves none of them.
+struct BatchOutput {
+  std::string text;
+  std::vector<PendingFile> files;
+};
+
+// A program's batch mode: no screen at all and no front end started. `run` throws
+// BatchInputError for a bad data file (exit status 2) and any other std::exception when it cannot
+// finish (status 1).
 // `load` reads the file the same way for a run on a screen (--load=FILE reads the first input)
 // and returns that run, which starts with the file's data entered and accepted; it throws
 // BatchInputError before any screen is made.
@@ -55,7 +64,7 @@ struct BatchMode {
   Translated help;  // its lines in --help, each ending in a line break
   bool takes_graph = false;
   bool takes_sound = false;
-  std::function<std::string(const BatchRequest&)> run;
+  std::function<BatchOutput(const BatchRequest&)> run;
   std::function<LocalizedProgramBody(const BatchRequest&)> load;
 };
 

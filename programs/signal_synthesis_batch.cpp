@@ -26,13 +26,13 @@ namespace programs {
 namespace {
 
 // The graph as the graph screen shows it, drawn on an adapter that no front end presents.
-void WriteGraph(const synthesis::SynthesisState& state, const std::string& path,
-                platform::Language language) {
+platform::PendingFile GraphFile(const synthesis::SynthesisState& state, const std::string& path,
+                                platform::Language language) {
   auto adapter = std::make_unique<platform::Adapter>();
   platform::NoDisplayFrontend no_display;
   toolkit::Console console(*adapter, no_display);
   synthesis::DrawGraph(console, state, TextsIn(language).signal_synthesis.screens);
-  platform::write_screen_png(path, *adapter);
+  return platform::PendingFile(path, platform::screen_png_bytes(*adapter));
 }
 
 // The spectrum of the file entered and accepted, as the input screen leaves it.
@@ -50,24 +50,27 @@ synthesis::SynthesisState AcceptedSpectrum(const platform::BatchRequest& request
   return state;
 }
 
-// The graph and the sound of the accepted spectrum, as far as they are asked for.
-void WritePictureAndSound(const synthesis::SynthesisState& state,
-                          const platform::BatchRequest& request) {
-  if (!request.graph.empty()) WriteGraph(state, request.graph, request.language);
+// The output with the graph and the sound of the accepted spectrum, as far as they are asked for.
+platform::BatchOutput WithPictureAndSound(std::string text, const synthesis::SynthesisState& state,
+                                          const platform::BatchRequest& request) {
+  platform::BatchOutput output{.text = std::move(text), .files = {}};
+  if (!request.graph.empty())
+    output.files.push_back(GraphFile(state, request.graph, request.language));
   if (!request.sound.empty())
-    platform::write_wav_file(request.sound, synthesis::SoundClipOf(state), synthesis::kSoundRate);
-}
-
-std::string RunSpectrum(const platform::BatchRequest& request) {
-  synthesis::SynthesisState state = AcceptedSpectrum(request);
-  const shell::ResultsFile results = synthesis::ResultsOf(state);
-  std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
-  WritePictureAndSound(state, request);
+    output.files.emplace_back(
+        request.sound, platform::wav_bytes(synthesis::SoundClipOf(state), synthesis::kSoundRate));
   return output;
 }
 
+platform::BatchOutput RunSpectrum(const platform::BatchRequest& request) {
+  synthesis::SynthesisState state = AcceptedSpectrum(request);
+  const shell::ResultsFile results = synthesis::ResultsOf(state);
+  return WithPictureAndSound(
+      request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results), state, request);
+}
+
 // The spectrum of the samples in the file, as a spectrum file that --spectrum reads.
-std::string RunSamples(const platform::BatchRequest& request) {
+platform::BatchOutput RunSamples(const platform::BatchRequest& request) {
   const auto& texts = TextsIn(request.language).signal_synthesis;
   const shell::FieldConstants& field = kSignalSynthesisTable.field;
   synthesis::SynthesisState state;
@@ -84,7 +87,6 @@ std::string RunSamples(const platform::BatchRequest& request) {
     throw platform::BatchInputError(error.describe(request.input, texts.samples_file.file));
   }
   synthesis::SYNTHESIZE(state);
-  WritePictureAndSound(state, request);
   using platform::filled;
   const std::string source(request.input == "-" ? texts.samples_file.file.standard_input
                                                 : std::string_view(request.input));
@@ -93,10 +95,10 @@ std::string RunSamples(const platform::BatchRequest& request) {
   const std::string comments[] = {
       filled(texts.samples_file.spectrum_of, {std::to_string(count), source}),
       filled(texts.samples_file.left_out, {residual})};
-  return synthesis::SpectrumFileText(state, field, comments);
+  return WithPictureAndSound(synthesis::SpectrumFileText(state, field, comments), state, request);
 }
 
-std::string RunBatch(const platform::BatchRequest& request) {
+platform::BatchOutput RunBatch(const platform::BatchRequest& request) {
   return request.option == "--samples" ? RunSamples(request) : RunSpectrum(request);
 }
 

@@ -20,14 +20,15 @@ namespace programs {
 namespace {
 
 // The graph as the F3 screen shows it, drawn on an adapter that no front end presents.
-void WriteGraph(const transient::TransientState& state, const transient::CircuitAnalysis& analysis,
-                const std::string& path, platform::Language language) {
+platform::PendingFile GraphFile(const transient::TransientState& state,
+                                const transient::CircuitAnalysis& analysis, const std::string& path,
+                                platform::Language language) {
   auto adapter = std::make_unique<platform::Adapter>();
   platform::NoDisplayFrontend no_display;
   toolkit::Console console(*adapter, no_display);
   transient::DrawTransientGraph(console, state, analysis,
                                 TextsIn(language).transient_analysis.screens);
-  platform::write_screen_png(path, *adapter);
+  return platform::PendingFile(path, platform::screen_png_bytes(*adapter));
 }
 
 // The nine values of the file, entered as the input screen takes them; a netlist's circuit too,
@@ -65,22 +66,26 @@ transient::TransientState AcceptedCircuit(const platform::BatchRequest& request)
   return state;
 }
 
-std::string RunCircuit(const platform::BatchRequest& request) {
+platform::BatchOutput RunCircuit(const platform::BatchRequest& request) {
   transient::TransientState state;
   state.EqCount = 2;
   transient::NetlistCircuit circuit;
   const bool netlist = IsNetlist(request);
   EnterFile(request, state, netlist ? &circuit : nullptr);
   if (request.format == "circuit")
-    return transient::CircuitFileOf(circuit,
-                                    TextsIn(request.language).transient_analysis.netlist_file);
+    return {.text = transient::CircuitFileOf(
+                circuit, TextsIn(request.language).transient_analysis.netlist_file),
+            .files = {}};
   static_cast<transient::PointTable&>(state) = transient::Integrate(state.TransientData);
   shell::ResultsFile results = transient::ResultsOf(state);
   const transient::CircuitAnalysis analysis = transient::AnalyseCircuit(state);
   results.json_members.push_back(transient::AnalysisMember(analysis));
   if (netlist) results.json_members.push_back(transient::EquationsMember(circuit));
-  std::string output = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results);
-  if (!request.graph.empty()) WriteGraph(state, analysis, request.graph, request.language);
+  platform::BatchOutput output{
+      .text = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results),
+      .files = {}};
+  if (!request.graph.empty())
+    output.files.push_back(GraphFile(state, analysis, request.graph, request.language));
   return output;
 }
 

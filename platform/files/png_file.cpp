@@ -135,10 +135,21 @@ void write_png(const std::string& path, const Image& image) {
   write_whole_file(path, bytes);
 }
 
+namespace {
+
+Image screen_picture(const Adapter& adapter, int cell_width) {
+  return render_picture(adapter,
+                        {.cell_width = cell_width, .blink_visible = true, .show_cursor = true});
+}
+
+}  // namespace
+
+std::string screen_png_bytes(const Adapter& adapter, int cell_width) {
+  return png_bytes(screen_picture(adapter, cell_width));
+}
+
 void write_screen_png(const std::string& path, const Adapter& adapter, int cell_width) {
-  write_png(path,
-            render_picture(adapter,
-                           {.cell_width = cell_width, .blink_visible = true, .show_cursor = true}));
+  write_png(path, screen_picture(adapter, cell_width));
 }
 
 }  // namespace platform

@@ -16,6 +16,10 @@ std::string png_bytes(const Image& image);
 // cannot.
 void write_png(const std::string& path, const Image& image);
 
+// The picture of the adapter's screen as the bytes of a PNG file, its text cells `cell_width` (8 or
+// 9) pixels wide; throws std::runtime_error when it cannot.
+std::string screen_png_bytes(const Adapter& adapter, int cell_width = 8);
+
 // Writes the picture of the adapter's screen, its text cells `cell_width` (8 or 9) pixels wide.
 void write_screen_png(const std::string& path, const Adapter& adapter, int cell_width = 8);
 

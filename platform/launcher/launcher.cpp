@@ -7,7 +7,7 @@
 // line that cannot be run (unknown option, bad value, bad key script, no terminal, a window module
 // that is missing or cannot be loaded) and for a bad data file of a batch run or of --load; 1
 // when the run itself fails (the front end cannot start, an error escapes the program, a picture
-// cannot be written).
+// or standard output cannot be written).
 #include "platform/launcher/launcher.h"
 
 #include <cerrno>
@@ -60,13 +60,23 @@ std::string filled_in(std::string_view text, std::string_view name, std::string_
   return out;
 }
 
-void print_help(const ProgramInfo& info, Language language) {
+std::string help_text(const ProgramInfo& info, Language language) {
   std::string help = filled_in(frontend_texts(language).help, info.name, info.summary.in(language));
   if (info.batch) {
     help += '\n';
     help += info.batch->help.in(language);
   }
-  std::fwrite(help.data(), 1, help.size(), stdout);
+  return help;
+}
+
+// Prints `text` on standard output: 0, or 1 with a message when it cannot (a full disk, a
+// file-size limit).
+int print_output(const ProgramInfo& info, std::string_view text, Language language,
+                 std::string_view FrontendTexts::*failure) {
+  const int error = write_standard_output(text);
+  if (error == 0) return 0;
+  print_error(info, filled(frontend_texts(language).*failure, {error_reason(error, language)}));
+  return kRunError;
 }
 
 // A usage error told in the language of the run.
@@ -229,11 +239,14 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
 }
 
 // A batch run: the data file in, the results on standard output, nothing of a front end started.
+// Its files are put in place only once the results are out: a run that fails leaves none.
 int run_batch(const ProgramInfo& info, const BatchRequest& request) {
-  const FrontendTexts& texts = frontend_texts(request.language);
-  std::string output;
   try {
-    output = info.batch->run(request);
+    BatchOutput output = info.batch->run(request);
+    if (const int status =
+            print_output(info, output.text, request.language, &FrontendTexts::cannot_write_results))
+      return status;
+    for (PendingFile& file : output.files) file.commit();
   } catch (const BatchInputError& error) {
     print_error(info, error.what());
     return kUsageError;
@@ -242,11 +255,6 @@ int run_batch(const ProgramInfo& info, const BatchRequest& request) {
     return kRunError;
   } catch (const std::exception& error) {
     print_error(info, error.what());
-    return kRunError;
-  }
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-      std::fflush(stdout) != 0) {
-    print_error(info, filled(texts.cannot_write_results, {error_reason(errno, request.language)}));
     return kRunError;
   }
   return 0;
@@ -302,12 +310,11 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
       case Action::kBatch:
         return run_batch(info, batch);
       case Action::kHelp:
-        print_help(info, options.language);
-        return 0;
+        return print_output(info, help_text(info, options.language), options.language,
+                            &FrontendTexts::cannot_write_output);
       case Action::kVersion:
-        std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(),
-                    PROGRAM_VERSION);
-        return 0;
+        return print_output(info, std::string(info.name) + " " + PROGRAM_VERSION + "\n",
+                            options.language, &FrontendTexts::cannot_write_output);
       case Action::kRun:
         break;
     }

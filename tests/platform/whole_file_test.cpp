@@ -108,6 +108,20 @@ TEST_F(WholeFile, FileSizeLimitLeavesTheOldFile) {
   EXPECT_EQ(names(), std::vector<std::string>{"picture.png"});
 }
 
+// A file written but not yet committed is nowhere to be seen, and gone with its object.
+TEST_F(WholeFile, PendingFileTakesItsPlaceOnlyWhenCommitted) {
+  const fs::path file = dir / "graph.png";
+  put(file, "old");
+  { platform::PendingFile abandoned(file, "new"); }
+  EXPECT_EQ(read_file(file), "old");
+  EXPECT_EQ(names(), std::vector<std::string>{"graph.png"});
+  platform::PendingFile pending(file, "new");
+  EXPECT_EQ(read_file(file), "old");
+  pending.commit();
+  EXPECT_EQ(read_file(file), "new");
+  EXPECT_EQ(names(), std::vector<std::string>{"graph.png"});
+}
+
 TEST_F(WholeFile, NewFileNeverReplacesWhatIsThere) {
   const fs::path file = dir / "shot.png", link = dir / "link.png";
   EXPECT_TRUE(write_new_whole_file(file, "first"));

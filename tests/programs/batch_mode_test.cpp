@@ -54,7 +54,7 @@ std::string Cells(const test_support::HeadlessRun& run, int row, int col, int wi
 }
 
 TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
-  const std::string csv = programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""});
+  const std::string csv = programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}).text;
   const auto rows = CsvRows(csv);
   ASSERT_EQ(rows.size(), 25u);
   ASSERT_EQ(rows[0].size(), 9u);
@@ -82,9 +82,10 @@ TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
 }
 
 TEST(SpectrumBatch, JsonHoldsTheSameValuesAsCsv) {
-  const auto rows = CsvRows(programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}));
-  const test_support::JsonValue json =
-      test_support::parse_json(programs::kSignalSynthesisBatch.run({kSpectrumExample, "json", ""}));
+  const auto rows =
+      CsvRows(programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}).text);
+  const test_support::JsonValue json = test_support::parse_json(
+      programs::kSignalSynthesisBatch.run({kSpectrumExample, "json", ""}).text);
   ASSERT_EQ(json["rows"].array().size(), 24u);
   for (std::size_t k = 0; k < 24; ++k) {
     EXPECT_EQ(json["rows"][k]["value_shown"].string(), rows[k + 1][1]);
@@ -102,7 +103,7 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
         std::pair{&programs::kTransientAnalysisBatch, kCircuitExample}}) {
     SCOPED_TRACE(example);
     const std::string text = read_file(example);
-    const std::string expected = batch->run({example, "csv", ""});
+    const std::string expected = batch->run({example, "csv", ""}).text;
     std::string windows, tabs = text;
     for (char ch : text) windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     std::replace(tabs.begin(), tabs.end(), ' ', '\t');
@@ -116,7 +117,7 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
       const std::string path = scratch_path("variant.txt");
       std::ofstream(path, std::ios::binary) << variant;
       try {
-        EXPECT_EQ(batch->run({path, "csv", ""}), expected) << label;
+        EXPECT_EQ(batch->run({path, "csv", ""}).text, expected) << label;
       } catch (const platform::BatchInputError& error) {
         ADD_FAILURE() << label << ": " << error.what();
       }
@@ -125,7 +126,8 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
 }
 
 TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
-  const auto rows = CsvRows(programs::kTransientAnalysisBatch.run({kCircuitExample, "csv", ""}));
+  const auto rows =
+      CsvRows(programs::kTransientAnalysisBatch.run({kCircuitExample, "csv", ""}).text);
   ASSERT_EQ(rows[0], (std::vector<std::string>{"t_shown", "t", "u_shown", "u", "i_shown", "i",
                                                "out_of_range"}));
   EXPECT_EQ(rows[1][6], "no");

@@ -95,7 +95,7 @@ TEST_P(AnalysisJson, AgreesWithAnIndependentComputation) {
                       << c.a12 << "\na20 " << c.a20 << "\na21 " << c.a21 << "\na22 " << c.a22
                       << "\nUc0 " << c.Uc0 << "\niL0 " << c.iL0 << "\n";
   const test_support::JsonValue json =
-      test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}));
+      test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}).text);
   const test_support::JsonValue& a = json["analysis"];
 
   // The data as the program holds it: every value a float.

@@ -57,7 +57,7 @@ std::string scratch_path(const std::string& name) {
 }
 
 BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args,
-                     const std::string& directory) {
+                     const std::string& directory, const std::string& output) {
   const std::string out_path = scratch_path("stdout"), err_path = scratch_path("stderr");
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
@@ -67,8 +67,11 @@ BinaryRun run_binary(const std::string& path, const std::vector<std::string>& ar
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (output.empty())
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());

@@ -13,9 +13,10 @@ struct BinaryRun {
   std::string err;
 };
 
-// `directory`: the child's working directory, the test's own when empty.
+// `directory`: the child's working directory, the test's own when empty; `output`: a file to stand
+// for its standard output (a device such as /dev/full), in place of one whose content is returned.
 BinaryRun run_binary(const std::string& path, const std::vector<std::string>& args,
-                     const std::string& directory = "");
+                     const std::string& directory = "", const std::string& output = "");
 
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);
