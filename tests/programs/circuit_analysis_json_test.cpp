@@ -201,7 +201,7 @@ TEST(AnalysisJson, EachExampleIsOfItsKind) {
   for (const std::string kind : {"aperiodic", "critical", "oscillatory"}) {
     const std::string path = std::string(PROJECT_SOURCE_DIR) + "/examples/circuit_" + kind + ".txt";
     const auto json =
-        test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}));
+        test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}).text);
     EXPECT_EQ(json["analysis"]["kind"].string(), kind);
     EXPECT_EQ(json["out_of_range"].string(), "no");
   }
