@@ -1,7 +1,8 @@
 // The graph of a computed transient (F3 on the results table): u(t) above and i(t) below on the
 // 640 x 480 graphics screen, each panel with its own scale, the time axis from 0 to the last
 // computed point with the entered duration marked, the steady state as a dotted line, and the
-// computed points joined by straight lines, in the style of the signal graph.
+// computed points joined by straight lines, in the style of the signal graph and through the same
+// plot helper (shell/plot.h): each panel is a plot of its own.
 #pragma once
 
 #include "shell/shell.h"
