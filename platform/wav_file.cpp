@@ -33,9 +33,8 @@ std::string wav_bytes(std::span<const std::int16_t> samples, int rate) {
   return bytes;
 }
 
-void write_wav_file(const std::filesystem::path& path, std::span<const std::int16_t> samples,
-                    int rate) {
-  write_whole_file(path, wav_bytes(samples, rate));
+void write_wav_file(const std::filesystem::path& path, const SoundClip& clip) {
+  write_whole_file(path, wav_bytes(clip.samples, clip.rate));
 }
 
 }  // namespace platform

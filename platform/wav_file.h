@@ -6,12 +6,13 @@
 #include <span>
 #include <string>
 
+#include "platform/frontend.h"
+
 namespace platform {
 
 std::string wav_bytes(std::span<const std::int16_t> samples, int rate);
 
 // Writes the clip whole or not at all (whole_file.h); throws FileWriteError when it cannot.
-void write_wav_file(const std::filesystem::path& path, std::span<const std::int16_t> samples,
-                    int rate);
+void write_wav_file(const std::filesystem::path& path, const SoundClip& clip);
 
 }  // namespace platform

@@ -165,6 +165,35 @@ constexpr TextTable kTable{
                                            "  A          - To algebraic form"_cp,
                                        },
                                    .overflow = "Overflow"_cp},
+                    .graph =
+                        {
+                            .key_line = "F2 - save the picture   F3 - explore   F4 - hear it"_cp,
+                            .explore_key_line =
+                                "←→ component  ↑↓ amplitude  PgUp PgDn phase  Enter keep  Esc"_cp,
+                            .constant = "Constant:"_cp,
+                            .harmonic = "Harmonic"_cp,
+                            .amplitude = " A="_cp,
+                            .phase = " phase="_cp,
+                            .rms = " RMS="_cp,
+                            .thd = " THD="_cp,
+                            .no_sound = "This terminal has no sound."_cp,
+                            .no_sound_where = "The window (--frontend=window) and the web page play it."_cp,
+                            .help_title = "╡  Exploring the spectrum  ╞"_cp,
+                            .help_lines =
+                                {
+                                    "F3 on the graph changes the spectrum and shows at once"_cp,
+                                    "the signal it gives; the line above the graph names the"_cp,
+                                    "component chosen, its amplitude and phase, Amax, RMS, THD."_cp,
+                                    "←  →        the constant, harmonic 1, ..., harmonic 10"_cp,
+                                    "↑  ↓        amplitude by 1/50 of the graph's full scale"_cp,
+                                    "PgUp PgDn   initial phase by 15°, kept within -180..180"_cp,
+                                    "F4          hear the signal, 220 Hz; F4 again: silence"_cp,
+                                    "Enter       keep these values as the entered data"_cp,
+                                    "Esc         back to the entered data as they were"_cp,
+                                    "The dotted curve is the chosen component alone; the scale"_cp,
+                                    "stays while the curve fits it."_cp,
+                                },
+                        },
                 },
             .console =
                 {

@@ -57,8 +57,9 @@ platform::BatchOutput WithPictureAndSound(std::string text, const synthesis::Syn
   if (!request.graph.empty())
     output.files.push_back(GraphFile(state, request.graph, request.language));
   if (!request.sound.empty())
-    output.files.emplace_back(
-        request.sound, platform::wav_bytes(synthesis::SoundClipOf(state), synthesis::kSoundRate));
+    output.files.emplace_back(request.sound,
+                              platform::wav_bytes(synthesis::SoundClipOf(state).samples,
+                                                  synthesis::kSoundRate));
   return output;
 }
 

@@ -75,7 +75,12 @@ void Shell::SAVEDBOX(const platform::SavedFile& saved) {
     // The name is the program's own, in ASCII; one too long for the box is cut.
     second = saved.name.substr(0, kSavedBoxWidth - 2);
   }
-  const int attr = saved.saved() ? toolkit::COLORATTR(0, 3) : toolkit::COLORATTR(14, 4);
+  NOTICEBOX(first, second, saved.saved());
+}
+
+void Shell::NOTICEBOX(std::string_view first, std::string_view second, bool good) {
+  const ShellTexts& texts = table_.texts;
+  const int attr = good ? toolkit::COLORATTR(0, 3) : toolkit::COLORATTR(14, 4);
   toolkit::WindowStack& windows = tk_.windows;
   windows.MAKEWINDOW(10, (kScreenColumns - kSavedBoxWidth) / 2 + 1, 6, kSavedBoxWidth, attr, 2, 2,
                      1);

@@ -55,5 +55,8 @@ void Shell::HELPCALC() {
 void Shell::HELPGRAPH() {
   ShowInfoWindow(table_.help_graph, kHelpKey, true);
 }
+void Shell::HELPWINDOW(const InfoWindow& window) {
+  ShowInfoWindow(window, kHelpKey, true);
+}
 
 }  // namespace shell

@@ -53,6 +53,8 @@ class Shell {
   // The box after F2 on a results screen: over the screen, where the file went or why it could
   // not be saved, until a key is pressed; the screen under it comes back as it was.
   void SAVEDBOX(const platform::SavedFile& saved);
+  // The same box with two lines of a screen's own, in the colours of a failure unless `good`.
+  void NOTICEBOX(std::string_view first, std::string_view second, bool good);
 
   // Types a number into the cell at (row, col) of the top window until one within the program's
   // limit (and not negative where NonNegative = 1) is entered with Enter; returns it in value.
@@ -72,6 +74,9 @@ class Shell {
   void HELPRESULTS();
   void HELPCALC();
   void HELPGRAPH();
+  // The help window of a screen beyond the original programs (its own window and lines), in the
+  // style of theirs; F1 is off while it is shown.
+  void HELPWINDOW(const InfoWindow& window);
 
   // The exit routine: text mode, the credit line on a black screen, the end of the program.
   [[noreturn]] void EXITPROGRAM();

@@ -17,10 +17,10 @@ namespace {
 // The text column of the time axis's own label, at the right edge of the screen.
 constexpr int kAxisEndCol = 81 - static_cast<int>(kAngleHeadWidth);
 
-// The scale in use as a table index; SYNTHESIZE leaves 1..9, anything else is kept inside.
-std::size_t ScaleOf(const SynthesisState& state) {
+// A scale number as a table index; SYNTHESIZE leaves 1..9, anything else is kept inside.
+std::size_t ScaleOf(float scale_index) {
   return static_cast<std::size_t>(
-      std::clamp(toolkit::ToInteger(state.ScaleIndex), 1, SynthesisState::kScales));
+      std::clamp(toolkit::ToInteger(scale_index), 1, SynthesisState::kScales));
 }
 
 void DrawAxesGridAndTicks(shell::Plot& plot) {
@@ -33,7 +33,8 @@ void DrawAxesGridAndTicks(shell::Plot& plot) {
   plot.TicksAtY(shell::Ladder(30, 42, 11), 35, 49);
 }
 
-void DrawLabels(shell::Plot& plot, const SynthesisState& state, const SynthesisTexts& texts) {
+void DrawLabels(shell::Plot& plot, const SynthesisState& state, float scale_index,
+                const SynthesisTexts& texts) {
   struct DegreeLabel {
     int col;
     std::string_view text;
@@ -43,7 +44,7 @@ void DrawLabels(shell::Plot& plot, const SynthesisState& state, const SynthesisT
   for (const auto& label : kDegrees) plot.Label(17, label.col, label.text);
   plot.Label(17, kAxisEndCol, texts.angle_head);
 
-  const auto& labels = state.ScaleLabel[ScaleOf(state)];
+  const auto& labels = state.ScaleLabel[ScaleOf(scale_index)];
   constexpr int kValueRows[] = {3, 5, 8, 10, 13};  // +5 .. +1 steps
   for (std::size_t k = 1; k <= 5; ++k) plot.Label(kValueRows[k - 1], 2, labels[k]);
   plot.Label(16, 4, "0");
@@ -54,31 +55,67 @@ void DrawLabels(shell::Plot& plot, const SynthesisState& state, const SynthesisT
 
 }  // namespace
 
-int CurveY(const SynthesisState& state, int d, int axis_y) {
-  const long double full_scale = state.ScaleValue[ScaleOf(state)];
+namespace {
+
+// The curve of `signal` about the axis at `axis_y`, from the origin of that axis.
+std::vector<shell::PlotPoint> CurvePoints(const SynthesisState& scales,
+                                          const SynthesizedSignal& signal, float scale_index,
+                                          int axis_y) {
+  std::vector<shell::PlotPoint> curve(kLastCurveDegree + 2);
+  curve[0] = {kOriginX, static_cast<double>(axis_y)};
+  for (int d = 0; d <= kLastCurveDegree; ++d)
+    curve[static_cast<std::size_t>(d) + 1] = {
+        static_cast<double>(kOriginX + d),
+        static_cast<double>(CurveY(scales, signal, scale_index, d, axis_y))};
+  return curve;
+}
+
+}  // namespace
+
+int CurveY(const SynthesisState& scales, const SynthesizedSignal& signal, float scale_index, int d,
+           int axis_y) {
+  const long double full_scale = scales.ScaleValue[ScaleOf(scale_index)];
   return toolkit::ToInteger(
-      static_cast<double>(axis_y + state.CurveValue[static_cast<std::size_t>(d)] *
+      static_cast<double>(axis_y + signal.CurveValue[static_cast<std::size_t>(d)] *
                                        static_cast<long double>(kFullScalePixels) / full_scale));
+}
+
+int CurveY(const SynthesisState& state, int d, int axis_y) {
+  return CurveY(state, state, state.ScaleIndex, d, axis_y);
+}
+
+void DrawGraphOn(toolkit::Console& console, const SynthesisState& scales,
+                 const SynthesizedSignal& signal, float scale_index, const SynthesisTexts& texts) {
+  console.SetColors(shell::kPlotColour, shell::kPlotBackground);
+  // The curve is cut off by the edges of the screen only, where a signal beyond the largest
+  // scale runs off it.
+  shell::Plot plot(console, toolkit::PixelRect{});
+  DrawAxesGridAndTicks(plot);
+  DrawLabels(plot, scales, scale_index, texts);
+  // Twice, one pixel apart, so that the curve is two pixels thick; each pass starts at the origin
+  // of its own axis.
+  for (int axis_y : {kOriginY, kOriginY - 1})
+    plot.Polyline(CurvePoints(scales, signal, scale_index, axis_y));
 }
 
 void DrawGraph(toolkit::Console& console, const SynthesisState& state,
                const SynthesisTexts& texts) {
   shell::OpenGraphicsScreen(console);
-  // The curve is cut off by the edges of the screen only, where a signal beyond the largest
-  // scale runs off it.
+  DrawGraphOn(console, state, state, state.ScaleIndex, texts);
+}
+
+void DrawDottedCurve(toolkit::Console& console, const SynthesisState& scales,
+                     const SynthesizedSignal& signal, float scale_index) {
+  console.SetColors(shell::kPlotColour, shell::kPlotBackground);
   shell::Plot plot(console, toolkit::PixelRect{});
-  DrawAxesGridAndTicks(plot);
-  DrawLabels(plot, state, texts);
-  // Twice, one pixel apart, so that the curve is two pixels thick; each pass starts at the origin
-  // of its own axis.
-  std::vector<shell::PlotPoint> curve(kLastCurveDegree + 2);
-  for (int axis_y : {kOriginY, kOriginY - 1}) {
-    curve[0] = {kOriginX, static_cast<double>(axis_y)};
-    for (int d = 0; d <= kLastCurveDegree; ++d)
-      curve[static_cast<std::size_t>(d) + 1] = {static_cast<double>(kOriginX + d),
-                                                static_cast<double>(CurveY(state, d, axis_y))};
-    plot.Polyline(curve);
-  }
+  plot.DottedPolyline(CurvePoints(scales, signal, scale_index, kOriginY), kDotSpacing);
+}
+
+void ClearGraphics(toolkit::Console& console) {
+  console.SetColors(0, shell::kPlotBackground);
+  for (int y = 0; y < platform::Adapter::kGraphicsHeight; ++y)
+    console.DrawLine(0, y, platform::Adapter::kGraphicsWidth - 1, y);
+  console.SetColors(shell::kPlotColour, shell::kPlotBackground);
 }
 
 }  // namespace synthesis

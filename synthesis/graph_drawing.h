@@ -14,10 +14,27 @@ inline constexpr int kOriginY = 240;
 inline constexpr int kFullScalePixels = 210;
 inline constexpr int kLastCurveDegree = 585;
 
+// The dots of a dotted curve, so many pixels apart.
+inline constexpr int kDotSpacing = 3;
+
 // Switches to graphics mode and draws the whole graph from CurveValue and ScaleIndex.
 void DrawGraph(toolkit::Console& console, const SynthesisState& state, const SynthesisTexts& texts);
 
+// Draws the graph of `signal` at the scale `scale_index` (the tables of `scales`) on the graphics
+// screen as it stands: on a cleared screen the picture DrawGraph draws for that signal and scale.
+void DrawGraphOn(toolkit::Console& console, const SynthesisState& scales,
+                 const SynthesizedSignal& signal, float scale_index, const SynthesisTexts& texts);
+
+// The curve of `signal` (one pass, about the axis) as dots kDotSpacing pixels apart.
+void DrawDottedCurve(toolkit::Console& console, const SynthesisState& scales,
+                     const SynthesizedSignal& signal, float scale_index);
+
+// Every pixel of the graphics screen back to the background, staying in graphics mode.
+void ClearGraphics(toolkit::Console& console);
+
 // The screen row of the curve at d degrees for a pass drawn about `axis_y`.
 int CurveY(const SynthesisState& state, int d, int axis_y);
+int CurveY(const SynthesisState& scales, const SynthesizedSignal& signal, float scale_index, int d,
+           int axis_y);
 
 }  // namespace synthesis

@@ -1,7 +1,9 @@
 #include "synthesis/show_graph.h"
 
 #include "platform/key.h"
+#include "synthesis/explore_graph.h"
 #include "synthesis/graph_drawing.h"
+#include "synthesis/graph_sound.h"
 
 namespace synthesis {
 
@@ -13,15 +15,25 @@ void SHOWGRAPH(shell::Shell& shell, SynthesisState& state, const SynthesisTexts&
     return;
   }
   DrawGraph(console, state, texts);
+  DrawGraphKeyLine(console, texts.graph.key_line);
   // One step: F5 or F10 pressed meanwhile runs once another key has ended the wait, while the
   // graph is still shown (the about window then stands over it, the exit leaves graphics itself).
-  // F2 saves the picture and waits again.
+  // Keys beyond the original screen wait again: F2 saves the picture, F3 explores the spectrum,
+  // F4 plays the signal or stops it.
   for (;;) {
     state.GraphKey = console.WaitKeys(1);
-    if (state.GraphKey != platform::function_key(shell::kSaveKey)) break;
-    shell.SAVEDBOX(
-        console.frontend().save_screen_picture("signal_synthesis-graph", console.adapter()));
+    if (state.GraphKey == platform::function_key(shell::kSaveKey)) {
+      shell.SAVEDBOX(
+          console.frontend().save_screen_picture("signal_synthesis-graph", console.adapter()));
+    } else if (state.GraphKey == platform::function_key(3)) {
+      EXPLOREGRAPH(shell, state, texts);
+    } else if (state.GraphKey == platform::function_key(4)) {
+      TOGGLESOUND(shell, state, texts);
+    } else {
+      break;
+    }
   }
+  console.frontend().stop_sound();  // the graph's sound ends with it
   console.Step();
   console.SetScreenMode(0);
 }

@@ -16,7 +16,7 @@ static_assert(kSoundSamples % kBlockSamples == 0);
 
 }  // namespace
 
-std::vector<std::int16_t> SoundClipOf(const SignalSpectrum& state) {
+platform::SoundClip SoundClipOf(const SignalSpectrum& state) {
   std::vector<double> block(kBlockSamples);
   for (int i = 0; i < kBlockSamples; ++i) {
     double value = 0;
@@ -32,7 +32,7 @@ std::vector<std::int16_t> SoundClipOf(const SignalSpectrum& state) {
   }
   double largest = 0;
   for (double value : block) largest = std::max(largest, std::fabs(value));
-  std::vector<std::int16_t> clip(kSoundSamples, 0);
+  platform::SoundClip clip{.rate = kSoundRate, .samples = std::vector<std::int16_t>(kSoundSamples)};
   if (largest == 0) return clip;
 
   const double scale = kSoundPeak * 32767 / largest;
@@ -40,7 +40,7 @@ std::vector<std::int16_t> SoundClipOf(const SignalSpectrum& state) {
     const int from_end = kSoundSamples - 1 - i;
     const double fade = std::min({1.0, static_cast<double>(i) / kSoundFadeSamples,
                                   static_cast<double>(from_end) / kSoundFadeSamples});
-    clip[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(
+    clip.samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(
         std::lround(block[static_cast<std::size_t>(i % kBlockSamples)] * scale * fade));
   }
   return clip;

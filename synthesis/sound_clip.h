@@ -4,9 +4,8 @@
 // does not reproduce it), so the clip holds the alternating part alone.
 #pragma once
 
-#include <cstdint>
-#include <vector>
 
+#include "platform/frontend.h"
 #include "synthesis/signal_spectrum.h"
 
 namespace synthesis {
@@ -18,6 +17,6 @@ inline constexpr double kSoundPeak = 0.8;  // of full scale
 inline constexpr int kSoundFadeSamples = kSoundRate / 100;
 
 // The clip of the spectrum; silence when every amplitude is 0.
-std::vector<std::int16_t> SoundClipOf(const SignalSpectrum& spectrum);
+platform::SoundClip SoundClipOf(const SignalSpectrum& spectrum);
 
 }  // namespace synthesis

@@ -94,7 +94,7 @@ class SpectrumInput {
 
 }  // namespace
 
-bool HasHarmonic(const SynthesisState& state) {
+bool HasHarmonic(const SignalSpectrum& state) {
   for (int h = 1; h <= SynthesisState::kHarmonics; ++h)
     if (state.HarmAmp(h) != 0) return true;
   return false;

@@ -14,6 +14,6 @@ void INPUTSPECTRUM(shell::Shell& shell, SynthesisState& state, const SynthesisTe
 
 // The data check of a spectrum: the constant component alone is no signal, some amplitude of
 // harmonics 1 to 10 must be non-zero.
-bool HasHarmonic(const SynthesisState& state);
+bool HasHarmonic(const SignalSpectrum& spectrum);
 
 }  // namespace synthesis

@@ -3,10 +3,12 @@
 // the place it is written to.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "shell/program_table.h"
 #include "synthesis/spectrum_window.h"
 
 namespace synthesis {
@@ -32,6 +34,25 @@ struct CalculatorTexts {
   std::string_view overflow;                // written over the number line
 };
 
+// The graph's lines beyond the original screen: its key line, and the exploration of the spectrum
+// on it (F3) with its line over the graph, its help window and the box of a front end without
+// sound (F4).
+inline constexpr int kExploreHelpLines = 11;
+struct GraphTexts {
+  std::string_view key_line;          // the graph's keys, on text row 30
+  std::string_view explore_key_line;  // the exploration's keys, on text row 30
+  std::string_view constant;          // the component chosen: the constant
+  std::string_view harmonic;          // the component chosen: harmonic N (the number follows)
+  std::string_view amplitude;         // before the amplitude (or the constant's value)
+  std::string_view phase;             // before the initial phase ("°" follows)
+  std::string_view rms;               // before the RMS value (Amax is max_label)
+  std::string_view thd;               // before the harmonic distortion
+  std::string_view no_sound;          // the box of a front end without sound: two lines
+  std::string_view no_sound_where;
+  std::string_view help_title;
+  std::array<std::string_view, kExploreHelpLines> help_lines;
+};
+
 struct SynthesisTexts {
   SpectrumTexts spectrum;
   // The results table and the graph.
@@ -40,6 +61,7 @@ struct SynthesisTexts {
   std::string_view max_label;
   std::string_view mean_label;
   CalculatorTexts calculator;
+  GraphTexts graph;
 };
 
 // Where the texts go (window columns as WPRINT counts them): the spectrum window and the first
@@ -59,7 +81,33 @@ inline constexpr int kCalculatorLinesCol = 13;
 inline constexpr int kLegendCol = 25;
 inline constexpr std::size_t kOverflowWidth = 23;
 
+// The graph's text rows 1 and 30 from column 8, right of the value axis, to the right edge; the
+// exploration's help window; the widest value the exploration's line shows (a field's text, or a
+// number as the results table shows it, at most 4400.0 here).
+inline constexpr int kGraphLineCol = 8;
+inline constexpr std::size_t kGraphLineWidth = 81 - kGraphLineCol;
+inline constexpr int kExploreHelpWidth = 70;
+inline constexpr std::size_t kFieldTextWidth = 6;
+inline constexpr std::size_t kShownValueWidth = 6;
+
+constexpr bool FitsGraph(const SynthesisTexts& texts) {
+  const GraphTexts& g = texts.graph;
+  const std::size_t component = std::max(g.constant.size(), g.harmonic.size() + 3);
+  const std::size_t line = component + g.amplitude.size() + kFieldTextWidth + g.phase.size() +
+                           kFieldTextWidth + 1 + 1 + texts.max_label.size() + g.rms.size() +
+                           g.thd.size() + 3 * kShownValueWidth;
+  if (line > kGraphLineWidth) return false;
+  if (g.key_line.size() > kGraphLineWidth || g.explore_key_line.size() > kGraphLineWidth)
+    return false;
+  for (std::string_view help : g.help_lines)
+    if (3 + help.size() > kExploreHelpWidth - 2) return false;
+  return g.help_title.size() <= kExploreHelpWidth - 2 &&
+         shell::FitsBetweenFrames(g.no_sound, shell::kSavedBoxWidth) &&
+         shell::FitsBetweenFrames(g.no_sound_where, shell::kSavedBoxWidth);
+}
+
 constexpr bool FitsScreens(const SynthesisTexts& texts) {
+  if (!FitsGraph(texts)) return false;
   const SpectrumTexts& s = texts.spectrum;
   for (std::string_view head : {s.harmonic_head, s.amplitude_head, s.phase_head})
     if (head.size() != kSpectrumHeadWidth) return false;

@@ -172,7 +172,12 @@ TEST(SpectrumBatch, GraphIsThePictureOfTheGraphScreen) {
     ASSERT_TRUE(from_batch && from_screen);
     EXPECT_EQ(from_batch->width, 640);
     EXPECT_EQ(from_batch->height, 480);
-    EXPECT_EQ(from_batch->rgb, from_screen->rgb);
+    // The screen's key line (text row 30, the picture's last 16 lines) names keys that mean
+    // nothing in a file: the batch picture is the graph alone, the same above that row.
+    const std::size_t key_line = 640u * (480 - 16);
+    EXPECT_TRUE(std::equal(from_batch->rgb.begin(), from_batch->rgb.begin() + key_line,
+                           from_screen->rgb.begin()));
+    EXPECT_NE(from_batch->rgb, from_screen->rgb);
     pictures.push_back(from_batch->rgb);
   }
   ASSERT_EQ(pictures.size(), 2u);

@@ -65,10 +65,11 @@ void ExpectSameFramesAndShadows(const HeadlessRun& russian, const HeadlessRun& e
   ASSERT_EQ(ru.mode(), en.mode());
   if (ru.in_graphics_mode()) {
     // The axes, the grid and the curve are the same; only the value axis's label at the top left
-    // (row 1, columns 1..6 of the 8 x 16 grid) may differ, and the time axis's at the right.
+    // (row 1, columns 1..6 of the 8 x 16 grid) may differ, the time axis's at the right, and the
+    // graph's key line (row 30).
     for (int y = 0; y < platform::Adapter::kGraphicsHeight; ++y)
       for (int x = 0; x < platform::Adapter::kGraphicsWidth; ++x) {
-        const bool label = y < 16 * 1 && x < 8 * 6;
+        const bool label = (y < 16 * 1 && x < 8 * 6) || y >= 16 * 29;
         if (!label && ru.pixel(x, y) != en.pixel(x, y))
           ADD_FAILURE() << "pixel " << x << ", " << y << " differs";
       }
