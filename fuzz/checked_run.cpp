@@ -112,6 +112,22 @@ class CheckingFrontend : public platform::Frontend {
   void present(const Adapter&) override {}
   void pace(const Adapter&, int) override {}
   void close(const Adapter&, bool) override {}
+
+  // A sound handed over (F4 on the graph) is a whole clip that never clips: mono 16-bit at a
+  // rate, its largest magnitude at most 0.8 of full scale. Every other one plays (until stopped
+  // or the next key), so that both the box of no sound and a change heard at once are reached.
+  platform::PlayedSound play_sound(const platform::SoundClip& clip) override {
+    if (clip.rate <= 0 || clip.samples.empty()) fail("a sound without samples or rate");
+    for (std::int16_t sample : clip.samples)
+      if (std::abs(static_cast<int>(sample)) > 26214) fail("a sound above 0.8 of full scale");
+    sound_answer_ = !sound_answer_;
+    sound_playing_ = sound_answer_;
+    if (!sound_playing_) return {};
+    return {.outcome = platform::PlayedSound::Outcome::kPlaying, .detail = {}};
+  }
+  void stop_sound() override { sound_playing_ = false; }
+  bool sound_playing() const override { return sound_playing_; }
+
   std::optional<platform::KeyString> next_key(platform::Deadline deadline) override {
     if (deadline) {
       // Typed ahead: a key arrives at every other look at the keyboard.
@@ -254,6 +270,8 @@ class CheckingFrontend : public platform::Frontend {
   int deepest_ = 0;
   int handler_windows_ = 0;
   bool main_menu_seen_ = false;
+  bool sound_answer_ = false;
+  bool sound_playing_ = false;
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ std::vector<KeyString> make_alphabet() {
     keys.push_back(extended_key(s));
   for (int i = 0; i < 2; ++i) keys.push_back(extended_key(scan::kPgDn));
   for (int i = 0; i < 2; ++i) keys.push_back(extended_key(scan::kDown));
-  // F3 and F4 twice: the graph and the analysis window of transient_analysis's results.
+  // F3 and F4 twice: the graph and the analysis window of transient_analysis's results, the
+  // exploration and the sound of signal_synthesis's graph.
   for (int n : {1, 5, 10, 1, 5, 10, 2, 3, 4, 3, 4, 9, 11, 12}) keys.push_back(function_key(n));
   // Extended keys that no screen knows: Alt+X, Ctrl+Left, and scan codes 0 and 255.
   for (int s : {45, 115, 0, 255}) keys.push_back(extended_key(static_cast<std::uint8_t>(s)));

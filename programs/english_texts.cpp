@@ -228,7 +228,8 @@ constexpr TextTable kTable{
                         "amplitude not 0. A bad file is told in one line and gives exit status 2.\n"
                         "On a screen:\n"
                         "  --load=FILE           start with the spectrum of FILE entered and "
-                        "accepted\n",
+                        "accepted\n"
+                        "  --sound=FILE.wav      headless: write what F4 on the graph plays\n",
                     .name = "Signal synthesis",
                     .comment = "Synthesis of a periodic signal from its spectrum",
                     .description =

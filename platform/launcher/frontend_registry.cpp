@@ -37,7 +37,9 @@ std::unique_ptr<Frontend> make_terminal(FrontendStart& start) {
 }
 
 std::unique_ptr<Frontend> make_headless(FrontendStart& start) {
-  return std::make_unique<HeadlessFrontend>(std::move(start.keys));
+  auto headless = std::make_unique<HeadlessFrontend>(std::move(start.keys));
+  headless->write_sounds_to(start.options.sound);
+  return headless;
 }
 
 std::unique_ptr<Frontend> make_window(FrontendStart& start) {

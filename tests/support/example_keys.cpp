@@ -30,6 +30,10 @@ std::string SpectrumInputKeys(const std::string& path) {
   synthesis::SynthesisState spectrum;
   synthesis::ReadSpectrum(read_file(path), programs::kRussianTexts.signal_synthesis.shell.field,
                           programs::kRussianTexts.signal_synthesis.spectrum_file, spectrum);
+  return SpectrumInputKeys(spectrum);
+}
+
+std::string SpectrumInputKeys(const synthesis::SignalSpectrum& spectrum) {
   std::string keys = "Enter";
   for (int h = 1; h <= 10; ++h) keys += Typed(spectrum.HarmAmp(h)) + Typed(spectrum.HarmPhase(h));
   return keys + Typed(spectrum.ConstComponent) + " Enter";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "synthesis/signal_spectrum.h"
+
 namespace test_support {
 
 std::string SpectrumExamplePath();
@@ -12,6 +14,7 @@ std::string CircuitExamplePath();
 // The keys from the main menu that enter the data file's values in the input screen and accept
 // them; the main menu is shown again afterwards, on its first item.
 std::string SpectrumInputKeys(const std::string& path);
+std::string SpectrumInputKeys(const synthesis::SignalSpectrum& spectrum);
 std::string CircuitInputKeys(const std::string& path);
 
 }  // namespace test_support
