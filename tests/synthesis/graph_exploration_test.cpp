@@ -17,6 +17,7 @@
 #include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_batch.h"
 #include "programs/signal_synthesis_table.h"
+#include "shell/plot.h"
 #include "shell/results_file.h"
 #include "synthesis/graph_drawing.h"
 #include "synthesis/scale_tables.h"
@@ -144,7 +145,7 @@ TEST(GraphExploration, EnterKeepsTheExploredValuesAsIfTypedAndEscLeavesTheData) 
     SynthesisState explored = Entered(ExampleExplored());
     std::ofstream(file) << SpectrumFileText(explored, kField, {});
   }
-  const std::string csv = programs::kSignalSynthesisBatch.run({file, "csv", ""});
+  const std::string csv = programs::kSignalSynthesisBatch.run({file, "csv", ""}).text;
   std::istringstream lines(csv);
   std::string line;
   std::getline(lines, line);  // the header
@@ -201,20 +202,41 @@ TEST(GraphExploration, EveryStepIsAFreshGraphAtTheKeptScaleWithTheComponentsDots
     EXPECT_EQ(expected.scale, step.scale);
     const HeadlessRun run = test_support::run_headless(programs::run_signal_synthesis, keys);
     const auto fresh = FreshGraph(expected.spectrum, step.scale);
-    // The chosen component alone, a dot every 3 degrees.
-    std::set<std::pair<int, int>> dots;
-    const SynthesizedSignal alone = Synthesize(ComponentAlone(expected));
-    for (int d = 0; d <= kLastCurveDegree; d += kDotDegrees)
-      dots.insert({kOriginX + d, CurveY(scales, alone, step.scale, d, kOriginY)});
-    int differences = 0;
+    // The chosen component alone, as dots along its curve.
+    SignalSpectrum component;
+    if (expected.component == 0) {
+      component.ConstComponent = expected.spectrum.ConstComponent;
+    } else {
+      component.HarmAmp(expected.component) = expected.spectrum.HarmAmp(expected.component);
+      component.HarmPhase(expected.component) = expected.spectrum.HarmPhase(expected.component);
+    }
+    const SynthesizedSignal alone = Synthesize(component);
+    std::vector<shell::PlotPoint> path = {{kOriginX, kOriginY}};
+    for (int d = 0; d <= kLastCurveDegree; ++d)
+      path.push_back({static_cast<double>(kOriginX + d),
+                      static_cast<double>(CurveY(scales, alone, step.scale, d, kOriginY))});
+    platform::Adapter solid;
+    platform::HeadlessFrontend no_display({});
+    toolkit::Console console(solid, no_display);
+    shell::OpenGraphicsScreen(console);
+    shell::Plot(console, toolkit::PixelRect{}).DottedPolyline(path, kDotSpacing);
+    int differences = 0, dots = 0;
     for (int y = 0; y < platform::Adapter::kGraphicsHeight; ++y)
       for (int x = 0; x < platform::Adapter::kGraphicsWidth; ++x) {
         // The exploration's line over the graph and its key line, from text column 8.
         if ((y < 16 || y >= 16 * 29) && x >= 8 * 7) continue;
         const auto shown = run.adapter->pixel(x, y), drawn = fresh->pixel(x, y);
-        const bool dot = dots.count({x, y}) > 0;
-        if (dot ? shown != 1 : shown != drawn) ++differences;
+        if (shown == drawn) continue;
+        if (shown == 1 && solid.pixel(x, y) == 1)
+          ++dots;
+        else if (++differences < 5)
+          ADD_FAILURE() << "pixel " << x << ", " << y << ": " << int(shown) << " not "
+                        << int(drawn);
       }
+    // Harmonic 1 alone is the sum, harmonic 2 at 0 the axis: dots of their own only at 0.02.
+    if (step.key == "Up") {
+      EXPECT_GT(dots, 50);
+    }
     EXPECT_EQ(differences, 0);
   }
 }
