@@ -84,6 +84,7 @@ struct AssembledTexts {
               .circuit_file = WithDataFile(kTable.transient_analysis.circuit_file),
               .netlist_file = WithDataFile(kTable.transient_analysis.netlist_file),
           },
+      .course = kTable.course,
   };
   static_assert(synthesis::FitsScreens(kTexts.signal_synthesis.screens));
   static_assert(transient::FitsScreens(kTexts.transient_analysis.screens));

@@ -5,13 +5,15 @@
 // program is written anywhere but in the tables. Usage: describe_program PROGRAM OUTPUT_FILE.
 //
 // For each language of platform::kLanguages, CODE its code in capitals: NAME_CODE, SUMMARY_CODE
-// (as --help says it), COMMENT_CODE, DESCRIPTION_CODE, KEYWORDS_CODE, EXAMPLE_CODE; and PROGRAM,
-// PROGRAM_UPPER, CATEGORIES, EXAMPLE_KEYS, KEYPAD and SEE_ALSO (the other programs, as the
-// manual page's lines).
+// (as --help says it), COMMENT_CODE, DESCRIPTION_CODE, EXAMPLE_CODE; and PROGRAM,
+// PROGRAM_UPPER, CATEGORIES, EXAMPLE_KEYS, KEYPAD, SEE_ALSO (the other programs, as the manual
+// page's lines), and DESKTOP_NAME, DESKTOP_GENERIC_NAME, DESKTOP_COMMENT, DESKTOP_KEYWORDS,
+// METAINFO_NAME and METAINFO_SUMMARY (their lines in every language).
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/language.h"
 #include "platform/whole_file.h"
@@ -34,6 +36,30 @@ std::string upper_ascii(std::string_view text) {
   std::string out(text);
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The languages, the one of the untranslated entries of desktop files and metainfo first.
+std::vector<platform::Language> languages_untranslated_first() {
+  std::vector<platform::Language> order = {platform::kLanguageOfOtherLocales};
+  for (std::size_t i = 0; i < platform::kLanguages.size(); ++i)
+    if (static_cast<platform::Language>(i) != platform::kLanguageOfOtherLocales)
+      order.push_back(static_cast<platform::Language>(i));
+  return order;
+}
+
+std::string xml_escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
   return out;
 }
 
@@ -62,9 +88,48 @@ std::string description_of(const programs::ProgramDescriptor& program) {
     set("SUMMARY_" + code, texts.summary);
     set("COMMENT_" + code, texts.comment);
     set("DESCRIPTION_" + code, texts.description);
-    set("KEYWORDS_" + code, texts.keywords);
     set("EXAMPLE_" + code, texts.example);
   }
+
+  // The desktop entry's and the metainfo's lines in every language, so that their templates name
+  // none: "Name=...", "Name[ru]=...", and "<name>...</name>", "<name xml:lang=\"ru\">...</name>".
+  const auto desktop = [&](std::string_view key, auto text_in) {
+    std::string lines;
+    for (platform::Language language : languages_untranslated_first()) {
+      if (!lines.empty()) lines += "\n";
+      lines += key;
+      if (language != platform::kLanguageOfOtherLocales)
+        lines += "[" + std::string(platform::entry_of(language).code) + "]";
+      lines += "=" + text_in(language);
+    }
+    return lines;
+  };
+  const auto metainfo = [&](std::string_view element, auto text_in) {
+    std::string lines;
+    for (platform::Language language : languages_untranslated_first()) {
+      if (!lines.empty()) lines += "\n  ";
+      lines += "<" + std::string(element);
+      if (language != platform::kLanguageOfOtherLocales)
+        lines += " xml:lang=\"" + std::string(platform::entry_of(language).code) + "\"";
+      lines += ">" + xml_escaped(text_in(language)) + "</" + std::string(element) + ">";
+    }
+    return lines;
+  };
+  const auto name = [&](platform::Language l) { return std::string(program.console_in(l).name); };
+  const auto comment = [&](platform::Language l) {
+    return std::string(program.console_in(l).comment);
+  };
+  set("DESKTOP_NAME", desktop("Name", name));
+  set("DESKTOP_GENERIC_NAME", desktop("GenericName", [](platform::Language l) {
+        return std::string(programs::TextsIn(l).course.generic_name);
+      }));
+  set("DESKTOP_COMMENT", desktop("Comment", comment));
+  set("DESKTOP_KEYWORDS", desktop("Keywords", [&](platform::Language l) {
+        return std::string(programs::TextsIn(l).course.keywords) +
+               std::string(program.console_in(l).keywords);
+      }));
+  set("METAINFO_NAME", metainfo("name", name));
+  set("METAINFO_SUMMARY", metainfo("summary", comment));
   return out;
 }
 

@@ -511,6 +511,8 @@ constexpr TextTable kTable{
                         "Rounded to what the input field holds (12 characters); in full:",
                 },
         },
+    .course = {.generic_name = "Electrical circuits course program",
+               .keywords = "circuit;electrical;engineering;"},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ struct TransientAnalysisTexts {
 struct LanguageTexts {
   SignalSynthesisTexts signal_synthesis;
   TransientAnalysisTexts transient_analysis;
+  CourseTexts course;
 };
 
 // The table of each language (programs/russian_texts.cpp, programs/english_texts.cpp ...).

@@ -79,12 +79,20 @@ struct TransientAnalysisTable {
   transient::NetlistTexts netlist_file;      // likewise: a SPICE netlist of the circuit
 };
 
+// What the installation says of both programs alike (UTF-8): the kind of program a desktop's menu
+// names beside each one's name, and the search words of the course's own.
+struct CourseTexts {
+  std::string_view generic_name;
+  std::string_view keywords;  // each followed by ";"
+};
+
 struct TextTable {
   shell::ShellTexts shell;         // what the shell writes alike in both programs
   shell::DataFileTexts data_file;  // the rules every data file shares; the language is set
                                    // where the table is assembled
   SignalSynthesisTable signal_synthesis;
   TransientAnalysisTable transient_analysis;
+  CourseTexts course;
 };
 
 }  // namespace programs
