@@ -47,6 +47,31 @@ class Pacer {
   // is ahead of it and it catches up at once: the next step starts a new one.
   void restart() { deadline_.reset(); }
 
+  // One step of `cells` cells as every front end paces it: when keys wait, the student is ahead
+  // and the animation catches up at once; otherwise the step is shown as it is drawn, and the
+  // program goes on when the PC would have finished drawing it, less what showing the next frame
+  // costs. `keys_waiting()` takes in what has arrived and says whether keys wait;
+  // `show_frame(start)` shows the step and says whether it showed a frame (a front end may skip
+  // one that comes sooner than its display's next); `wait_until(until)` waits until then or for
+  // what comes first and says whether keys came.
+  template <class KeysWaiting, class ShowFrame, class WaitUntil>
+  void pace_step(int cells, KeysWaiting keys_waiting, ShowFrame show_frame, WaitUntil wait_until) {
+    if (keys_waiting()) {
+      restart();
+      return;
+    }
+    const Clock::time_point start = Clock::now();
+    if (show_frame(start)) frame_shown(Clock::now() - start);
+    const Clock::time_point until = step(cells, start);
+    if (until - Clock::now() < kShortestWait) return;
+    while (Clock::now() < until)
+      if (wait_until(until)) {
+        restart();
+        return;
+      }
+    woke_late(Clock::now() - until);
+  }
+
  private:
   static Clock::duration bounded(Clock::duration delay) {
     return std::clamp<Clock::duration>(delay, Clock::duration::zero(), kLongestDelay);

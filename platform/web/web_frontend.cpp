@@ -186,27 +186,24 @@ std::optional<KeyString> WebFrontend::next_key(Deadline deadline) {
 
 void WebFrontend::pace(const Adapter& adapter, int cells) {
   adapter_ = &adapter;
-  take_expired_escape(Clock::now());
-  if (!keys_.empty()) {
-    pacer_.restart();  // the student is ahead of the animation: let it catch up
-    return;
-  }
-  // The step is shown as it is drawn (at most a frame of the PC's display at a time; the page
-  // paints it when the program gives the browser its turn), and the program goes on when the PC
-  // would have finished drawing it, less what showing the next frame costs.
-  const Clock::time_point start = Clock::now();
-  if (start - last_frame_ >= kVgaFrameTime) {
-    show(adapter, blink_.phase(adapter, start));
-    last_frame_ = Clock::now();
-    pacer_.frame_shown(last_frame_ - start);
-  }
-  const Clock::time_point until = pacer_.step(cells, start);
-  if (until - Clock::now() < Pacer::kShortestWait) return;
-  while (keys_.empty() && Clock::now() < until) web_wait(milliseconds_until(until), 0);
-  if (!keys_.empty())
-    pacer_.restart();
-  else
-    pacer_.woke_late(Clock::now() - until);
+  // At most a frame of the PC's display at a time; the page paints it when the program gives the
+  // browser its turn.
+  pacer_.pace_step(
+      cells,
+      [&] {
+        take_expired_escape(Clock::now());
+        return !keys_.empty();
+      },
+      [&](Clock::time_point start) {
+        if (start - last_frame_ < kVgaFrameTime) return false;
+        show(adapter, blink_.phase(adapter, start));
+        last_frame_ = Clock::now();
+        return true;
+      },
+      [&](Clock::time_point until) {
+        web_wait(milliseconds_until(until), 0);
+        return !keys_.empty();
+      });
 }
 
 void WebFrontend::close(const Adapter& adapter, bool) {

@@ -20,8 +20,8 @@
 
 #include "platform/blink.h"
 #include "platform/end_text.h"
-#include "platform/frontend_texts.h"
 #include "platform/files/local_files_frontend.h"
+#include "platform/frontend_texts.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/picture.h"
@@ -120,26 +120,20 @@ class WindowFrontend final : public LocalFilesFrontend {
   void pace(const Adapter& adapter, int cells) override {
     if (!options_.animate) return;
     adapter_ = &adapter;
-    pump();
-    if (!keys_.empty() || closed_) {
-      pacer_.restart();  // the student is ahead of the animation: let it catch up
-      return;
-    }
-    // The step is shown as it is drawn (the monitor showed 70 frames a second; steps in between
-    // were never seen), and the program goes on when the PC would have finished drawing it, less
-    // what showing the next frame costs.
-    const auto start = Clock::now();
-    if (start - last_frame_ >= kVgaFrameTime && show(adapter))
-      pacer_.frame_shown(Clock::now() - start);
-    const auto until = pacer_.step(cells, start);
-    while (until - Clock::now() >= Pacer::kShortestWait) {
-      wait(until);
-      if (!keys_.empty() || closed_) {
-        pacer_.restart();
-        return;
-      }
-    }
-    pacer_.woke_late(Clock::now() - until);
+    // The monitor showed 70 frames a second: steps in between were never seen.
+    pacer_.pace_step(
+        cells,
+        [&] {
+          pump();
+          return !keys_.empty() || closed_;
+        },
+        [&](Clock::time_point start) {
+          return start - last_frame_ >= kVgaFrameTime && show(adapter);
+        },
+        [&](Clock::time_point until) {
+          wait(until);
+          return !keys_.empty() || closed_;
+        });
   }
 
   void close(const Adapter& adapter, bool ended) override {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "platform/adapter.h"
@@ -115,6 +116,44 @@ TEST(Pacer, TheHelpWindowGrowsInThePCsTime) {
   Pacer pacer;
   EXPECT_EQ(std::chrono::round<std::chrono::microseconds>(pacer.step(4474, t0) - t0).count(),
             142175);
+}
+
+// The step every front end's pace takes, with the front end's parts counted.
+TEST(Pacer, AStepIsShownAndWaitedForUnlessKeysWaitAndAKeyEndsTheWait) {
+  Pacer pacer;
+  int shown = 0, waits = 0;
+  auto show = [&](Clock::time_point) { return ++shown, false; };  // no frame cost to count
+  auto sleep = [&](Clock::time_point until) {
+    ++waits;
+    std::this_thread::sleep_until(until);
+    return false;
+  };
+  pacer.pace_step(
+      1000, [] { return true; }, show, sleep);  // keys wait: the student is ahead
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(waits, 0);
+
+  pacer.pace_step(
+      0, [] { return false; }, show, sleep);  // nothing to wait for
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(waits, 0);
+
+  const Clock::time_point start = Clock::now();
+  pacer.restart();
+  pacer.pace_step(
+      200, [] { return false; }, show, sleep);
+  EXPECT_EQ(shown, 2);
+  EXPECT_GE(waits, 1);
+  EXPECT_GE(Clock::now(), start + 200 * Pacer::kCellTime);
+
+  // A key during the wait: the pace ends at once and the next step starts a new animation.
+  Pacer fresh;
+  waits = 0;
+  fresh.pace_step(
+      100000, [] { return false; }, show, [&](Clock::time_point) { return ++waits, true; });
+  EXPECT_EQ(waits, 1);
+  const Clock::time_point later = Clock::now();
+  EXPECT_EQ(fresh.step(10, later), later + 10 * Pacer::kCellTime);
 }
 
 }  // namespace
