@@ -16,14 +16,12 @@
 #include "platform/frontend_texts.h"
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
-#include "platform/picture.h"
 #include "platform/shown_screen.h"
 #include "platform/terminal/frame_writer.h"
+#include "platform/terminal/terminal_picture.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/kitty_image.h"
 #include "platform/terminal/screen_cells.h"
-#include "platform/terminal/sixel_image.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -120,27 +118,22 @@ class TerminalFrontend : public LocalFilesFrontend {
   void pace(const Adapter& adapter, int cells) override {
     if (!animate_) return;
     adapter_ = &adapter;
-    decode_input();
-    if (!keys_.empty() || session_.input_waiting()) {
-      pacer_.restart();  // the student is ahead of the animation: let it catch up
-      return;
-    }
-    // The step is shown as it is drawn, and the program goes on when the PC would have finished
-    // drawing it, less what showing the next frame costs.
-    const auto start = Clock::now();
-    present(adapter);
-    pacer_.frame_shown(Clock::now() - start);
-    const auto until = pacer_.step(cells, start);
-    if (until - Clock::now() < Pacer::kShortestWait) return;
-    while (Clock::now() < until) {
-      auto event = session_.wait(until, input_);
-      if (event == TerminalSession::Event::kInput) {
-        pacer_.restart();
-        return;
-      }
-      if (event != TerminalSession::Event::kTimeout) handle(event);
-    }
-    pacer_.woke_late(Clock::now() - until);
+    pacer_.pace_step(
+        cells,
+        [&] {
+          decode_input();
+          return !keys_.empty() || session_.input_waiting();
+        },
+        [&](Clock::time_point) {
+          present(adapter);
+          return true;
+        },
+        [&](Clock::time_point until) {
+          const auto event = session_.wait(until, input_);
+          if (event == TerminalSession::Event::kInput) return true;
+          if (event != TerminalSession::Event::kTimeout) handle(event);
+          return false;
+        });
   }
 
   void close(const Adapter& adapter, bool ended) override {
@@ -243,7 +236,7 @@ class TerminalFrontend : public LocalFilesFrontend {
     if (event == TerminalSession::Event::kResized || event == TerminalSession::Event::kResumed) {
       size_ = terminal_size();
       writer_.invalidate();
-      image_shown_ = false;
+      graph_shown_ = false;
       shown_.forget();
       notice_columns_ = notice_rows_ = -1;  // a too-small notice is written again too
     }
@@ -252,7 +245,7 @@ class TerminalFrontend : public LocalFilesFrontend {
   void show(const Adapter& adapter) {
     // The graph first waits for the terminal's answer about pictures, so that a resize or a
     // resumption meanwhile is taken into account below.
-    const bool picture = adapter.in_graphics_mode() && graphics() != GraphicsProtocol::kBraille;
+    TerminalPicture* graph = adapter.in_graphics_mode() ? &graph_picture() : nullptr;
     const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
@@ -262,7 +255,7 @@ class TerminalFrontend : public LocalFilesFrontend {
         notice_columns_ = size.columns;
         notice_rows_ = size.rows;
         too_small_ = true;
-        image_shown_ = false;
+        graph_shown_ = false;
         shown_.forget();
       }
       return;
@@ -273,44 +266,25 @@ class TerminalFrontend : public LocalFilesFrontend {
     if (!shown_.changed(adapter, {blink_visible, true})) return;
 
     std::string out;
-    if (picture) {
-      out += show_image(adapter, size);
+    if (graph) {
+      out += graph->encode(adapter, size, !graph_shown_);
+      graph_shown_ = true;
     } else {
-      if (image_shown_) {
-        if (graphics_ == GraphicsProtocol::kKitty) out += kitty_delete_images();
-        writer_.invalidate();
-        image_shown_ = false;
+      if (graph_shown_) {
+        out += graph_->erase();
+        graph_shown_ = false;
       }
-      ShownCursor cursor;
-      if (!adapter.in_graphics_mode())
-        cursor = {adapter.cursor.row, adapter.cursor.col, adapter.shows_cursor()};
-      auto cells = adapter.in_graphics_mode() ? braille_cells(adapter, blink_visible)
-                                              : text_cells(adapter, blink_visible);
-      out += writer_.frame(cells, Adapter::kColumns, cursor);
+      const ShownCursor cursor{adapter.cursor.row, adapter.cursor.col, adapter.shows_cursor()};
+      out += writer_.frame(text_cells(adapter, blink_visible), Adapter::kColumns, cursor);
     }
     if (!out.empty()) session_.write_all(out);
   }
 
-  std::string show_image(const Adapter& adapter, const TerminalSize& size) {
-    Image picture = render_picture(adapter);
-    std::string out;
-    if (!image_shown_) out += writer_.notice("");  // a clean screen under the picture
-    if (graphics_ == GraphicsProtocol::kKitty) out += kitty_delete_images();
-    out += caps_.move_to(1, 1);
-    if (graphics_ == GraphicsProtocol::kSixel) {
-      SixelArea area = sixel_area(size.columns, size.rows, size.pixel_width, size.pixel_height);
-      out += encode_sixel(picture, area.width, area.height);
-    } else {
-      int area_width = 0, area_height = 0;  // the 80 x 25 cells in pixels, when the terminal says
-      if (size.pixel_width > 0 && size.pixel_height > 0) {
-        area_width = size.pixel_width / size.columns * Adapter::kColumns;
-        area_height = size.pixel_height / size.rows * Adapter::kRows;
-      }
-      bool fits = area_width == 0 || (picture.width <= area_width && picture.height <= area_height);
-      out += encode_kitty(picture, 0, fits ? 0 : Adapter::kRows);
-    }
-    image_shown_ = true;
-    return out;
+  // How the graph is shown, once the terminal has said which pictures it shows.
+  TerminalPicture& graph_picture() {
+    const GraphicsProtocol protocol = graphics();
+    if (!graph_) graph_ = make_terminal_picture(protocol, writer_, caps_);
+    return *graph_;
   }
 
   static std::string fit_to_width(const std::string& utf8, int columns) {
@@ -344,7 +318,8 @@ class TerminalFrontend : public LocalFilesFrontend {
   const FrontendTexts& texts_;
   bool too_small_ = false;
   int notice_columns_ = 0, notice_rows_ = 0;
-  bool image_shown_ = false;
+  std::unique_ptr<TerminalPicture> graph_;  // made when the graph is first shown
+  bool graph_shown_ = false;             // the terminal shows the graph as graph_ drew it
   ShownScreen shown_;
 };
 
