@@ -241,6 +241,10 @@ std::string file_not_written(const FileWriteError& error, Language language) {
                 {error.path(), error_reason(error.error(), language)});
 }
 
+std::string FileWriteError::told_in(Language language) const {
+  return file_not_written(*this, language);
+}
+
 std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {

@@ -4,14 +4,16 @@
 // kitty graphics) are opened this way instead.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/person_error.h"
 
 namespace platform {
 
-// The library is missing or lacks a function; what() is one line for the user.
-struct LibraryUnavailable : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// The library is missing or lacks a function; what() is one line for the user, in the system's
+// own words (the loader's).
+struct LibraryUnavailable : PersonError {
+  explicit LibraryUnavailable(const std::string& message) : PersonError(Kind::kRun, message) {}
 };
 
 class OnDemandLibrary {

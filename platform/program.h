@@ -11,6 +11,7 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/language.h"
+#include "platform/person_error.h"
 #include "platform/whole_file.h"
 
 namespace platform {
@@ -33,8 +34,8 @@ struct BatchRequest {
 
 // A data file that the program refuses; the message is one line naming the file, the line, the
 // field and the rule.
-struct BatchInputError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct BatchInputError : PersonError {
+  explicit BatchInputError(const std::string& message) : PersonError(Kind::kUsage, message) {}
 };
 
 // A kind of data file a batch mode reads, named by its option.

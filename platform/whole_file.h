@@ -18,19 +18,25 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/language.h"
+#include "platform/person_error.h"
+
 namespace platform {
 
 // A file that could not be written; the message names the file and the reason, e.g.
-// "cannot write out/screen.png: No space left on device".
-class FileWriteError : public std::runtime_error {
+// "cannot write out/screen.png: No space left on device", and is told anew in the run's language
+// when the file and the reason are known.
+class FileWriteError : public PersonError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileWriteError(const std::string& message) : PersonError(Kind::kRun, message) {}
   FileWriteError(const std::string& message, int error, std::string path = {})
-      : std::runtime_error(message), error_(error), path_(std::move(path)) {}
+      : PersonError(Kind::kRun, message), error_(error), path_(std::move(path)) {}
   // The errno value of the failure, 0 when it is not known.
   int error() const { return error_; }
   // The file, when it is known (so that the message can be told in another language).
   const std::string& path() const { return path_; }
+  // file_not_written (frontend_texts.h).
+  std::string told_in(Language language) const override;
 
  private:
   int error_ = 0;

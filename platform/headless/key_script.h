@@ -7,19 +7,20 @@
 //   x#N         the extended key with scan code N (0-255)
 #pragma once
 
-#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/key.h"
 #include "platform/language.h"
+#include "platform/person_error.h"
 
 namespace platform {
 
 // A script that cannot be read; the message names the offending token.
-class KeyScriptError : public std::invalid_argument {
+class KeyScriptError : public PersonError {
  public:
-  using std::invalid_argument::invalid_argument;
+  explicit KeyScriptError(const std::string& message) : PersonError(Kind::kUsage, message) {}
 };
 
 // The messages of its errors are in `language`.

@@ -27,7 +27,7 @@ constexpr bool kWindowBuilt = kWindowModulePath != nullptr;
 void check_terminal(const LaunchOptions& options) {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return;
   const FrontendTexts& texts = frontend_texts(options.language);
-  throw UsageError{filled(texts.not_a_terminal, {kWindowBuilt ? texts.or_window : ""})};
+  throw UsageError(filled(texts.not_a_terminal, {kWindowBuilt ? texts.or_window : ""}));
 }
 
 std::unique_ptr<Frontend> make_terminal(FrontendStart& start) {

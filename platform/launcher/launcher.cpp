@@ -35,8 +35,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kRunError = 1;
+constexpr int kRunError = 1;  // a failure that is no PersonError
 
 void print_error(const ProgramInfo& info, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
@@ -82,7 +81,7 @@ int print_output(const ProgramInfo& info, std::string_view text, Language langua
 // A usage error told in the language of the run.
 UsageError usage_error(Language language, std::string_view FrontendTexts::*text,
                        std::initializer_list<std::string_view> values = {}) {
-  return UsageError{filled(frontend_texts(language).*text, values)};
+  return UsageError(filled(frontend_texts(language).*text, values));
 }
 
 // The value of "--name=value", or nullopt when `arg` is a different option.
@@ -241,22 +240,11 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
 // A batch run: the data file in, the results on standard output, nothing of a front end started.
 // Its files are put in place only once the results are out: a run that fails leaves none.
 int run_batch(const ProgramInfo& info, const BatchRequest& request) {
-  try {
-    BatchOutput output = info.batch->run(request);
-    if (const int status =
-            print_output(info, output.text, request.language, &FrontendTexts::cannot_write_results))
-      return status;
-    for (PendingFile& file : output.files) file.commit();
-  } catch (const BatchInputError& error) {
-    print_error(info, error.what());
-    return kUsageError;
-  } catch (const FileWriteError& error) {
-    print_error(info, file_not_written(error, request.language));
-    return kRunError;
-  } catch (const std::exception& error) {
-    print_error(info, error.what());
-    return kRunError;
-  }
+  BatchOutput output = info.batch->run(request);
+  if (const int status =
+          print_output(info, output.text, request.language, &FrontendTexts::cannot_write_results))
+    return status;
+  for (PendingFile& file : output.files) file.commit();
   return 0;
 }
 
@@ -278,72 +266,37 @@ const FrontendEntry& check_frontend(LaunchOptions& options) {
   return chosen;
 }
 
-// The pictures of the last screen that the command line asks for; false when one cannot be
-// written (it says why).
-bool write_pictures(const ProgramInfo& info, const LaunchOptions& options, const Adapter& adapter,
-                    bool ended) {
-  try {
-    if (!options.dump.empty()) write_screen_dump(options.dump, adapter, ended);
-    if (!options.png.empty()) write_screen_png(options.png, adapter, options.png_cell_width);
-  } catch (const FileWriteError& error) {
-    print_error(info, file_not_written(error, options.language));
-    return false;
-  } catch (const std::exception& error) {
-    print_error(info, error.what());
-    return false;
-  }
-  return true;
+// The pictures of the last screen that the command line asks for.
+void write_pictures(const LaunchOptions& options, const Adapter& adapter, bool ended) {
+  if (!options.dump.empty()) write_screen_dump(options.dump, adapter, ended);
+  if (!options.png.empty()) write_screen_png(options.png, adapter, options.png_cell_width);
 }
 
-}  // namespace
-
-// Parse, check the options against the chosen front end, make it, run, write the pictures.
-int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body) {
-  LaunchOptions options;
-  const FrontendEntry* chosen = nullptr;
-  std::vector<KeyString> keys;
+// Parse, check the options against the chosen front end, make it, run, write the pictures; an
+// error told to the person leaves at any step.
+int launch_steps(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body,
+                 LaunchOptions& options) {
   BatchRequest load;
-  LocalizedProgramBody run_body = body;
-  try {
-    BatchRequest batch;
-    switch (parse_command_line(argc, argv, info, options, batch, load)) {
-      case Action::kBatch:
-        return run_batch(info, batch);
-      case Action::kHelp:
-        return print_output(info, help_text(info, options.language), options.language,
-                            &FrontendTexts::cannot_write_output);
-      case Action::kVersion:
-        return print_output(info, std::string(info.name) + " " + PROGRAM_VERSION + "\n",
-                            options.language, &FrontendTexts::cannot_write_output);
-      case Action::kRun:
-        break;
-    }
-    chosen = &check_frontend(options);
-    keys = parse_key_script(options.keys, options.language);
-    // A bad file to start with is told as the batch run tells it, before any screen is made.
-    if (!load.input.empty()) run_body = info.batch->load(load);
-  } catch (const UsageError& error) {
-    print_error(info, error.message);
-    return kUsageError;
-  } catch (const KeyScriptError& error) {
-    print_error(info, error.what());
-    return kUsageError;
-  } catch (const BatchInputError& error) {
-    print_error(info, error.what());
-    return kUsageError;
+  BatchRequest batch;
+  switch (parse_command_line(argc, argv, info, options, batch, load)) {
+    case Action::kBatch:
+      return run_batch(info, batch);
+    case Action::kHelp:
+      return print_output(info, help_text(info, options.language), options.language,
+                          &FrontendTexts::cannot_write_output);
+    case Action::kVersion:
+      return print_output(info, std::string(info.name) + " " + PROGRAM_VERSION + "\n",
+                          options.language, &FrontendTexts::cannot_write_output);
+    case Action::kRun:
+      break;
   }
+  const FrontendEntry& chosen = check_frontend(options);
+  std::vector<KeyString> keys = parse_key_script(options.keys, options.language);
+  // A bad file to start with is told as the batch run tells it, before any screen is made.
+  const LocalizedProgramBody run_body = load.input.empty() ? body : info.batch->load(load);
 
-  std::unique_ptr<Frontend> frontend;
-  try {
-    FrontendStart start{.options = options, .info = info, .body = body, .keys = std::move(keys)};
-    frontend = chosen->make(start);
-  } catch (const WindowUnavailable& error) {
-    print_error(info, error.what());
-    return kUsageError;
-  } catch (const std::exception& error) {
-    print_error(info, error.what());
-    return kRunError;
-  }
+  FrontendStart start{.options = options, .info = info, .body = body, .keys = std::move(keys)};
+  std::unique_ptr<Frontend> frontend = chosen.make(start);
   auto adapter = std::make_unique<Adapter>();
   const Language language = options.language;
   RunResult result =
@@ -358,8 +311,23 @@ int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgra
     status = kRunError;
   }
   // The pictures are written even after a failure: they show where it happened.
-  if (!write_pictures(info, options, *adapter, result.ended)) status = kRunError;
+  write_pictures(options, *adapter, result.ended);
   return status;
+}
+
+}  // namespace
+
+int launch(int argc, char** argv, const ProgramInfo& info, const LocalizedProgramBody& body) {
+  LaunchOptions options;
+  try {
+    return launch_steps(argc, argv, info, body, options);
+  } catch (const PersonError& error) {
+    print_error(info, error.told_in(options.language));
+    return error.exit_status();
+  } catch (const std::exception& error) {
+    print_error(info, error.what());
+    return kRunError;
+  }
 }
 
 }  // namespace platform

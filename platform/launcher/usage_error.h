@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "platform/person_error.h"
+
 namespace platform {
 
-struct UsageError {
-  std::string message;
+struct UsageError : PersonError {
+  explicit UsageError(const std::string& message) : PersonError(Kind::kUsage, message) {}
 };
 
 }  // namespace platform

@@ -8,14 +8,15 @@
 
 #include "platform/frontend.h"
 #include "platform/language.h"
+#include "platform/person_error.h"
 #include "platform/window/window_frontend.h"
 
 namespace platform {
 
 // The module is missing, cannot be loaded (a library it needs is missing, say) or belongs to
 // another build; what() is one line for the user.
-struct WindowUnavailable : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct WindowUnavailable : PersonError {
+  explicit WindowUnavailable(const std::string& message) : PersonError(Kind::kUsage, message) {}
 };
 
 class WindowModule {
