@@ -56,6 +56,7 @@ struct FrontendTexts {
   std::string_view cannot_write_results;   // the reason
   std::string_view cannot_write_output;    // the reason (--help, --version)
   std::string_view run_failed;             // what failed
+  std::string_view unexpected_failure;     // what failed, when it has no words of its own
   // A key script that cannot be read: key_script holds the rule and the token.
   std::string_view key_script;
   std::string_view key_unknown;

@@ -83,6 +83,8 @@ struct RunResult {
 };
 
 // Runs the body until the program ends or the scripted keys run out, then closes the front end.
-RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend);
+// An error without words of its own is told in `language`.
+RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend,
+                      Language language = Language::kEnglish);
 
 }  // namespace platform

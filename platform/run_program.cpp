@@ -5,9 +5,12 @@
 
 #include <exception>
 
+#include "platform/frontend_texts.h"
+
 namespace platform {
 
-RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend) {
+RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& frontend,
+                      Language language) {
   RunResult result;
   try {
     body(adapter, frontend);
@@ -16,9 +19,9 @@ RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& front
   } catch (const KeysExhausted&) {
   } catch (const std::exception& error) {
     result.error = error.what();
-    if (result.error.empty()) result.error = "unexpected failure";
+    if (result.error.empty()) result.error = frontend_texts(language).unexpected_failure;
   } catch (...) {
-    result.error = "unexpected failure";
+    result.error = frontend_texts(language).unexpected_failure;
   }
   try {
     frontend.close(adapter, result.ended);

@@ -302,7 +302,7 @@ int launch_steps(int argc, char** argv, const ProgramInfo& info, const Localized
   RunResult result =
       run_program([&](Adapter& run_adapter,
                       Frontend& run_frontend) { run_body(language, run_adapter, run_frontend); },
-                  *adapter, *frontend);
+                  *adapter, *frontend, language);
   frontend.reset();
 
   int status = 0;

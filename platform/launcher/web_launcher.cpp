@@ -41,7 +41,7 @@ int launch(int argc, char** argv, const ProgramInfo&, const LocalizedProgramBody
     WebFrontend frontend;
     result = run_program([&](Adapter& run_adapter,
                              Frontend& run_frontend) { body(language, run_adapter, run_frontend); },
-                         *adapter, frontend);
+                         *adapter, frontend, language);
   }
   web_program_ended(result.ended ? 1 : 0, result.error.c_str());
   return result.error.empty() ? 0 : 1;

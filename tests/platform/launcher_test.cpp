@@ -310,6 +310,13 @@ TEST(Launcher, RunEndsByExitRoutineByExhaustedScriptOrByError) {
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(frontend.closed, std::vector<bool>{c.ended});
   }
+  // In the run's language.
+  ClosingFrontend frontend({platform::ordinary_key('a')});
+  auto adapter = std::make_unique<platform::Adapter>();
+  EXPECT_EQ(platform::run_program([](auto&, auto&) { throw 42; }, *adapter, frontend,
+                                  platform::Language::kRussian)
+                .error,
+            "непредвиденный сбой");
 }
 
 }  // namespace
