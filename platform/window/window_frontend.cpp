@@ -30,6 +30,7 @@
 #include "platform/window/notice_strip.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/screenshot.h"
+#include "platform/window/sdl_sound.h"
 #include "platform/window/sdl_video.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_layout.h"
@@ -136,7 +137,12 @@ class WindowFrontend final : public LocalFilesFrontend {
         });
   }
 
+  PlayedSound play_sound(const SoundClip& clip) override { return sound_.play(clip); }
+  void stop_sound() override { sound_.stop(); }
+  bool sound_playing() const override { return sound_.playing(); }
+
   void close(const Adapter& adapter, bool ended) override {
+    sound_.stop();
     if (window_) SDL_StopTextInput();
     notice_texture_.reset();
     texture_.reset();
@@ -405,6 +411,7 @@ class WindowFrontend final : public LocalFilesFrontend {
 
   WindowOptions options_;
   SdlVideo video_;  // first in, last out
+  SdlSound sound_;  // opened on the first clip
   const FrontendTexts& texts_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
