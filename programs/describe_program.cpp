@@ -2,7 +2,8 @@
 // (programs/program_list.h) and each language's table (ConsoleTexts), as a CMake script of `set`
 // commands with which cmake/fill_template.cmake fills the templates of the manual pages, the
 // desktop entry, the metainfo and the web page at build time: so no name or description of a
-// program is written anywhere but in the tables. Usage: describe_program PROGRAM OUTPUT_FILE.
+// program is written anywhere but in the tables. Usage: describe_program PROGRAM OUTPUT_FILE, or
+// describe_program --site OUTPUT_FILE for the web site's index and manifests (below).
 //
 // For each language of platform::kLanguages, CODE its code in capitals: NAME_CODE, SUMMARY_CODE
 // (as --help says it), COMMENT_CODE, DESCRIPTION_CODE, EXAMPLE_CODE; and PROGRAM,
@@ -133,20 +134,36 @@ std::string description_of(const programs::ProgramDescriptor& program) {
   return out;
 }
 
+// What the web site's own pages say of every program, for its index and its manifests: for each
+// program P and language CODE, P_NAME_CODE and P_COMMENT_CODE.
+std::string site_description() {
+  std::string out;
+  for (const programs::ProgramDescriptor* program : programs::kProgramList)
+    for (std::size_t i = 0; i < platform::kLanguages.size(); ++i) {
+      const programs::ConsoleTexts& texts = program->console_in(static_cast<platform::Language>(i));
+      const std::string prefix = std::string(program->name()) + "_";
+      const std::string code = upper_ascii(platform::kLanguages[i].code);
+      out += "set(" + prefix + "NAME_" + code + " " + quoted(texts.name) + ")\n";
+      out += "set(" + prefix + "COMMENT_" + code + " " + quoted(texts.comment) + ")\n";
+    }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: describe_program PROGRAM OUTPUT_FILE\n");
+    std::fprintf(stderr, "usage: describe_program PROGRAM|--site OUTPUT_FILE\n");
     return 2;
   }
-  const programs::ProgramDescriptor* program = programs::find_program(argv[1]);
-  if (program == nullptr) {
+  const std::string_view what = argv[1];
+  const programs::ProgramDescriptor* program = programs::find_program(what);
+  if (program == nullptr && what != "--site") {
     std::fprintf(stderr, "describe_program: unknown program '%s'\n", argv[1]);
     return 2;
   }
   try {
-    platform::write_whole_file(argv[2], description_of(*program));
+    platform::write_whole_file(argv[2], program ? description_of(*program) : site_description());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "describe_program: %s\n", error.what());
     return 1;
