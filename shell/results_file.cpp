@@ -1,9 +1,9 @@
 #include "shell/results_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/format_number.h"
 
@@ -72,9 +72,19 @@ std::string JsonString(std::string_view text) {
 std::string JsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0) return "0";  // of either sign
+  // The fewest significant digits that read back as the same double (std::to_chars of a double
+  // is not in every standard library the programs are built with).
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  // A whole number as one (%g would write 100 as 1e+02).
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
 }
 
 ResultsCell ResultsCell::Number(float value) {
