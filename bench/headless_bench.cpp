@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/adapter.h"
+#include "platform/files/screen_dump.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/files/screen_dump.h"
 #include "platform/picture.h"
 #include "programs/signal_synthesis.h"
 

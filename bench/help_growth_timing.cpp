@@ -25,8 +25,8 @@
 
 #include "platform/frontend.h"
 #include "platform/key.h"
-#include "platform/program.h"
 #include "platform/pacer.h"
+#include "platform/program.h"
 #include "platform/terminal/terminal_frontend.h"
 #include "programs/signal_synthesis.h"
 #ifdef HAVE_WINDOW_FRONTEND

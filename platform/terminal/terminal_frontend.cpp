@@ -18,11 +18,11 @@
 #include "platform/pacer.h"
 #include "platform/shown_screen.h"
 #include "platform/terminal/frame_writer.h"
-#include "platform/terminal/terminal_picture.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_cells.h"
 #include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_picture.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace platform {
@@ -319,7 +319,7 @@ class TerminalFrontend : public LocalFilesFrontend {
   bool too_small_ = false;
   int notice_columns_ = 0, notice_rows_ = 0;
   std::unique_ptr<TerminalPicture> graph_;  // made when the graph is first shown
-  bool graph_shown_ = false;             // the terminal shows the graph as graph_ drew it
+  bool graph_shown_ = false;                // the terminal shows the graph as graph_ drew it
   ShownScreen shown_;
 };
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/adapter.h"
+#include "platform/files/screen_dump.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/files/screen_dump.h"
 #include "platform/program.h"
 #include "programs/signal_synthesis.h"
 #include "programs/signal_synthesis_batch.h"

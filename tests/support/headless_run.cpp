@@ -1,8 +1,8 @@
 #include "tests/support/headless_run.h"
 
+#include "platform/files/screen_dump.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/headless/key_script.h"
-#include "platform/files/screen_dump.h"
 
 namespace test_support {
 

@@ -20,9 +20,9 @@
 
 #include "platform/cp866.h"
 #include "platform/font.h"
-#include "platform/program.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/program.h"
 #include "platform/window/sdl_video.h"
 #include "platform/window/window_layout.h"
 #include "programs/signal_synthesis.h"
