@@ -10,6 +10,14 @@
 
 namespace programs {
 
+// A table that leaves out the last texts of an array leaves them empty: each place has its text.
+template <std::size_t N>
+constexpr bool EveryTextGiven(const std::array<std::string_view, N>& texts) {
+  for (std::string_view text : texts)
+    if (text.empty()) return false;
+  return true;
+}
+
 // The shell table of a program of `kLanguageTable` (`kProgram`: &TextTable::signal_synthesis ...),
 // its texts at the places of its Layout. The lines of its windows are members so that the table's
 // spans point at them for good. (The table and the member, not the program's texts themselves, are
@@ -49,6 +57,12 @@ struct AssembledShellTable {
       .texts = kShared,
   };
   static_assert(shell::FitsScreens(kTable));
+  static_assert(EveryTextGiven(kTexts.menu_items) && EveryTextGiven(kTexts.status_texts) &&
+                    EveryTextGiven(kTexts.about) && EveryTextGiven(kTexts.help_main.lines) &&
+                    EveryTextGiven(kTexts.help_input.lines) &&
+                    EveryTextGiven(kTexts.help_results.lines) &&
+                    EveryTextGiven(kTexts.help_calc.lines),
+                "a place of the layout without its text");
 };
 
 // Every text of a language's table at its place; `kLanguage` is the table's own.
