@@ -82,7 +82,7 @@ void DrawPanel(shell::Plot& plot, const Panel& panel, const std::vector<int>& ti
   plot.Line({kLeftX - kTickHalf, 1.0 * zero}, {kRightX + kTickHalf, 1.0 * zero});
   plot.Line({kLeftX, panel.top() - 6.0}, {kLeftX, panel.bottom() + 6.0});
   // The dotted grid: the times first (not at t = 0, the axis), then the values.
-  const std::span<const int> later(time_xs.begin() + 1, time_xs.end());
+  const auto later = std::span<const int>(time_xs).subspan(1);  // time_xs starts at t = 0
   plot.DottedVerticals(later, panel.top(), panel.bottom(), 7);
   plot.TicksAtX(later, zero - kTickHalf, zero + kTickHalf);
   std::vector<int> value_ys;
