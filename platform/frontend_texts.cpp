@@ -7,6 +7,29 @@
 
 namespace platform {
 
+namespace {
+
+// The Russian table's system_reasons.
+constexpr SystemReason kRussianReasons[] = {
+    {ENOENT, "нет такого файла или каталога"},
+    {EACCES, "доступ запрещён"},
+    {EPERM, "операция не разрешена"},
+    {ENOSPC, "на устройстве нет места"},
+    {EDQUOT, "квота диска исчерпана"},
+    {EFBIG, "файл слишком велик"},
+    {EROFS, "файловая система только для чтения"},
+    {EISDIR, "это каталог"},
+    {ENOTDIR, "это не каталог"},
+    {EEXIST, "файл уже есть"},
+    {ENAMETOOLONG, "слишком длинное имя файла"},
+    {ELOOP, "слишком много символьных ссылок"},
+    {EIO, "ошибка ввода-вывода"},
+    {EMFILE, "открыто слишком много файлов"},
+    {ENOMEM, "не хватает памяти"},
+};
+
+}  // namespace
+
 constexpr FrontendTexts kRussianFrontendTexts{
     .terminal_too_small = "Окно терминала мало: нужно не меньше 80 × 25, сейчас ",
     .window_nowhere = "окно открыть негде: ",
@@ -101,6 +124,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .key_text_blank = "за текстом должен стоять пробел:",
     .key_text_not_utf8 = "текст не в UTF-8:",
     .key_text_character = "знака '{1}' нет в кодовой странице, в",
+    .system_reasons = kRussianReasons,
 };
 
 constexpr FrontendTexts kEnglishFrontendTexts{
@@ -199,41 +223,13 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
     .key_text_character = "character '{1}' is not in the code page, in",
 };
 
-namespace {
-
-// The reasons a file is most often not written or read, in Russian; the others as the system
-// gives them.
-constexpr struct {
-  int error;
-  std::string_view russian;
-} kRussianReasons[] = {
-    {ENOENT, "нет такого файла или каталога"},
-    {EACCES, "доступ запрещён"},
-    {EPERM, "операция не разрешена"},
-    {ENOSPC, "на устройстве нет места"},
-    {EDQUOT, "квота диска исчерпана"},
-    {EFBIG, "файл слишком велик"},
-    {EROFS, "файловая система только для чтения"},
-    {EISDIR, "это каталог"},
-    {ENOTDIR, "это не каталог"},
-    {EEXIST, "файл уже есть"},
-    {ENAMETOOLONG, "слишком длинное имя файла"},
-    {ELOOP, "слишком много символьных ссылок"},
-    {EIO, "ошибка ввода-вывода"},
-    {EMFILE, "открыто слишком много файлов"},
-    {ENOMEM, "не хватает памяти"},
-};
-
-}  // namespace
-
 const FrontendTexts& frontend_texts(Language language) {
   return *entry_of(language).frontend;
 }
 
 std::string error_reason(int error, Language language) {
-  if (language == Language::kRussian)
-    for (const auto& reason : kRussianReasons)
-      if (reason.error == error) return std::string(reason.russian);
+  for (const SystemReason& reason : frontend_texts(language).system_reasons)
+    if (reason.error == error) return std::string(reason.text);
   return std::strerror(error);
 }
 

@@ -3,6 +3,7 @@
 // platform::kLanguages (kRussianFrontendTexts, kEnglishFrontendTexts in frontend_texts.cpp).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@
 namespace platform {
 
 class FileWriteError;
+
+// The words of a language for a reason the system gives by its number (errno).
+struct SystemReason {
+  int error;
+  std::string_view text;
+};
 
 struct FrontendTexts {
   // Followed by the terminal's present size, "columns × rows".
@@ -67,6 +74,10 @@ struct FrontendTexts {
   std::string_view key_text_blank;
   std::string_view key_text_not_utf8;
   std::string_view key_text_character;  // the character
+
+  // The reasons a file is most often not written or read; the others, and all of them in a
+  // language without its own, as the system gives them (in English).
+  std::span<const SystemReason> system_reasons{};
 };
 
 // The table of the language.
