@@ -12,6 +12,7 @@
 #include "fuzz/checked_run.h"
 #include "fuzz/decoder_check.h"
 #include "fuzz/key_alphabet.h"
+#include "fuzz/samples_check.h"
 #include "platform/headless/key_script.h"
 
 namespace fuzz {
@@ -83,6 +84,21 @@ TEST(KeyDecoderFindings, DecodeSoundly) {
       const std::string bytes = read_file(entry.path());
       EXPECT_EQ(
           check_key_decoding({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+          "")
+          << entry.path();
+    }
+  }
+}
+
+// The samples file fuzzer starts from the examples; they and its findings read soundly.
+TEST(SamplesFileFindings, AreRefusedByNameOrReadBack) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  for (const fs::path& dir : {root / "examples", root / "tests/fuzz/regressions/samples_file"}) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string bytes = read_file(entry.path());
+      EXPECT_EQ(
+          check_samples_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
           "")
           << entry.path();
     }

@@ -60,6 +60,11 @@ if find "$prefix" -name window_frontend.so | grep -q .; then
   grep -q "окно открыть негде" "$prefix/err" || fail "installed module not loaded: $(cat "$prefix/err")"
 fi
 [ -f "$prefix/share/doc/circuit-teaching/copyright" ] || fail "no copyright file"
+for wave in square_wave triangle_wave sawtooth_wave half_wave_rectified full_wave_rectified; do
+  example="$prefix/share/doc/circuit-teaching/examples/$wave.txt"
+  [ -f "$example" ] || fail "no example $wave.txt"
+  "$prefix/bin/signal_synthesis" --spectrum="$example" >/dev/null || fail "$wave.txt does not read"
+done
 grep -q "FullCyrSlav-VGA16" "$prefix/share/doc/circuit-teaching/copyright" ||
   fail "the copyright file does not name the font's origin"
 [ $status -eq 0 ] && echo "installation complete and valid"

@@ -517,3 +517,20 @@ TEST(SamplesBatch, PrintsASpectrumFileThatTheSpectrumBatchReads) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
 }
+
+// The example of a square wave is what --samples makes of its samples, value for value.
+TEST(SamplesBatch, TheSquareWaveExampleIsTheAnalysisOfItsSamples) {
+  const std::string examples = std::string(PROJECT_SOURCE_DIR) + "/examples/";
+  const auto run = run_binary(SIGNAL_SYNTHESIS_BINARY,
+                              {"--samples=" + examples + "square_wave_samples.txt", "--lang=en"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto values = [](const std::string& text) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(values(run.out), values(read_file(examples + "square_wave.txt")));
+  EXPECT_NE(values(run.out).find("\n1 1.2732 0\n"), std::string::npos) << run.out;
+}
