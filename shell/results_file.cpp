@@ -72,19 +72,7 @@ std::string JsonString(std::string_view text) {
 std::string JsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0) return "0";  // of either sign
-  // The fewest significant digits that read back as the same double (std::to_chars of a double
-  // is not in every standard library the programs are built with).
-  char text[32];
-  // A whole number as one (%g would write 100 as 1e+02).
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    std::snprintf(text, sizeof text, "%.0f", value);
-    return text;
-  }
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  return text;
+  return toolkit::ShortestDouble(value);
 }
 
 ResultsCell ResultsCell::Number(float value) {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace toolkit {
@@ -20,11 +22,22 @@ struct Decimal {
   int exponent = 0;
 };
 
-// The value of `decimal` read back as a float.
-float ReadBack(const Decimal& decimal) {
+// A text read back as a float or a double.
+template <typename Real>
+Real ReadText(const char* text) {
+  if constexpr (std::is_same_v<Real, float>) {
+    return std::strtof(text, nullptr);
+  } else {
+    return std::strtod(text, nullptr);
+  }
+}
+
+// The value of `decimal` read back as a Real.
+template <typename Real>
+Real ReadBack(const Decimal& decimal) {
   const std::string text = decimal.digits.substr(0, 1) + '.' + decimal.digits.substr(1) + 'e' +
                            std::to_string(decimal.exponent);
-  return std::strtof(text.c_str(), nullptr);
+  return ReadText<Real>(text.c_str());
 }
 
 // The decimal of as many digits one unit above in its last place.
@@ -52,25 +65,28 @@ Decimal Parsed(const char* text) {
   return decimal;
 }
 
-Decimal ShortestDecimal(float magnitude) {
+template <typename Real>
+Decimal ShortestDecimal(Real magnitude) {
   // Just above a power of two the floats lie twice as far apart as just below it: the nearest
   // decimal of some length may lie below, outside the narrow half, and the next one up read back.
   int exponent = 0;
-  const bool power_of_two = std::frexp(magnitude, &exponent) == 0.5f;
-  char buffer[32];
-  for (int precision = 1; precision <= 9; ++precision) {
+  const bool power_of_two = std::frexp(magnitude, &exponent) == Real{0.5};
+  constexpr int kMostDigits = std::numeric_limits<Real>::max_digits10;
+  char buffer[40];
+  for (int precision = 1; precision <= kMostDigits; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
-    if (std::strtof(buffer, nullptr) == magnitude) break;
+    if (ReadText<Real>(buffer) == magnitude) break;
     if (!power_of_two) continue;
     const Decimal up = NextUp(Parsed(buffer));
-    if (ReadBack(up) == magnitude) return up;
+    if (ReadBack<Real>(up) == magnitude) return up;
   }
   return Parsed(buffer);
 }
 
 // The shortest text of a finite magnitude: plain digits or with an exponent, whichever is
 // shorter, plain digits when both are as long.
-std::string ShortestText(float magnitude) {
+template <typename Real>
+std::string ShortestText(Real magnitude) {
   const Decimal decimal = ShortestDecimal(magnitude);
   const std::string& digits = decimal.digits;
   const int count = static_cast<int>(digits.size());
@@ -94,7 +110,7 @@ std::string ShortestText(float magnitude) {
   if (plain.size() > scientific.size()) return scientific;
   if (decimal.exponent + 1 >= count) {
     // A whole number written out in full shows its exact digits, as long as the rounded ones.
-    char exact[64];
+    char exact[400];  // the largest double has 309 digits
     std::snprintf(exact, sizeof exact, "%.0f", static_cast<double>(magnitude));
     return exact;
   }
@@ -167,12 +183,25 @@ std::string FormatNumber(std::string_view format, float value) {
   return text;
 }
 
-std::string ShortestNumber(float value) {
+namespace {
+
+template <typename Real>
+std::string Shortest(Real value) {
   if (std::isnan(value)) return "nan";
   if (value == 0) return "0";  // a zero of either sign reads as the number 0
   std::string text = std::signbit(value) ? "-" : "";
   if (std::isinf(value)) return text + "inf";
   return text + ShortestText(std::fabs(value));
+}
+
+}  // namespace
+
+std::string ShortestNumber(float value) {
+  return Shortest(value);
+}
+
+std::string ShortestDouble(double value) {
+  return Shortest(value);
 }
 
 int ToInteger(double value) {

@@ -1,8 +1,9 @@
 #include "transient/netlist.h"
 
 #include <cctype>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/frontend_texts.h"
@@ -284,12 +285,12 @@ std::optional<double> SpiceValue(std::string_view word) {
       i = j;
     }
   }
-  // from_chars reads no "+" and, unlike strtod, no locale's decimal comma.
-  std::string_view number = word.substr(0, i);
-  if (number.starts_with('+')) number.remove_prefix(1);
-  double value = 0;
-  if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
-    return std::nullopt;
+  // The number's syntax is checked above, so strtod reads exactly it (the programs keep the C
+  // locale's decimal point); floating-point from_chars is missing from the web build's library.
+  const std::string number(word.substr(0, i));
+  errno = 0;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (errno == ERANGE) return std::nullopt;
   const std::string rest = Lowered(word.substr(i));
   double scale = 1;
   std::size_t unit_from = 1;

@@ -1,11 +1,13 @@
 #include "transient/netlist_circuit.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/frontend_texts.h"
 #include "shell/field_entry.h"
+#include "toolkit/format_number.h"
 #include "transient/input_data.h"
 
 namespace transient {
@@ -17,17 +19,14 @@ constexpr std::size_t kLongestTitle = 80;  // of the circuit file's first commen
 
 // A double in its shortest decimal form that reads back as itself.
 std::string InFull(double value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
+  return toolkit::ShortestDouble(value);
 }
 
 // A value as a message names it: seven significant digits.
 std::string Rounded(double value) {
   char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
-  return std::string(buffer, end);
+  std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return buffer;
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -41,10 +40,9 @@ std::string FieldText(double value, std::size_t length) {
   if (!std::isfinite(value)) return "";
   for (int decimals = static_cast<int>(length); decimals >= 0; --decimals) {
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) continue;
-    std::string text(buffer, result.ptr);
+    const int written = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    if (written < 0 || written >= static_cast<int>(sizeof buffer)) continue;
+    std::string text(buffer, static_cast<std::size_t>(written));
     if (text.find('.') != std::string::npos) {
       text.erase(text.find_last_not_of('0') + 1);
       if (text.back() == '.') text.pop_back();
@@ -75,8 +73,7 @@ void ReadNetlistCircuit(std::string_view text, const shell::FieldConstants& cons
       throw shell::DataFileError(
           line, std::string(cell.name),
           platform::filled(texts.beyond_limit, {Rounded(full), InFull(constants.FieldLimit)}));
-    double read_back = 0;
-    std::from_chars(typed.data(), typed.data() + typed.size(), read_back);
+    const double read_back = std::strtod(typed.c_str(), nullptr);
     circuit.typed[i] = typed;
     circuit.rounded[i] = read_back != full;
     circuit.data.*cell.value = value;

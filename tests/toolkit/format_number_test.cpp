@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,37 @@ TEST(ShortestNumber, IsShortestAlsoAtPowersOfTwo) {
       EXPECT_EQ(toolkit::ShortestNumber(value), std::string(expected, end)) << "2^" << exponent;
     }
   }
+}
+
+// The same for doubles (the batch run's JSON), which the web build's library cannot convert with
+// std::to_chars: random bit patterns over the whole range, and every power of two and its
+// neighbours, against the native library's shortest conversion.
+TEST(ShortestDouble, IsTheStandardLibrarysShortestForm) {
+  std::vector<double> values;
+  std::uint64_t bits = 0x4024000000000000;  // 10.0
+  for (int i = 0; i < 4000; ++i) {
+    bits = bits * 6364136223846793005u + 1442695040888963407u;
+    double value;
+    const std::uint64_t finite = bits % 0x7FF0000000000000;
+    std::memcpy(&value, &finite, sizeof value);
+    values.push_back(i % 2 ? -value : value);
+  }
+  for (int exponent = -1074; exponent <= 1023; ++exponent) {
+    const double power = std::ldexp(1.0, exponent);
+    values.push_back(power);
+    values.push_back(std::nextafter(power, 0.0));
+    values.push_back(std::nextafter(power, std::numeric_limits<double>::infinity()));
+  }
+  for (double value : {0.1, 100.0, 1e22, 123456789012345680000.0, 5e-324, 0.3, 2.5e-7}) {
+    values.push_back(value);
+  }
+  for (double value : values) {
+    if (std::isinf(value) || value == 0) continue;
+    char expected[400];
+    auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+    EXPECT_EQ(toolkit::ShortestDouble(value), std::string(expected, end));
+  }
+  EXPECT_EQ(toolkit::ShortestDouble(-0.0), "0");
 }
 
 TEST(ToInteger, RoundsHalvesToEven) {
