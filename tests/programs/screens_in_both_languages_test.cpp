@@ -59,17 +59,21 @@ std::string Cell(int row, int col) {
   return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
 }
 
-void ExpectSameFramesAndShadows(const HeadlessRun& russian, const HeadlessRun& english) {
+// `mark_row`: a row of the graph that holds a label of its own (0: none).
+void ExpectSameFramesAndShadows(const HeadlessRun& russian, const HeadlessRun& english,
+                                int mark_row) {
   const platform::Adapter& ru = *russian.adapter;
   const platform::Adapter& en = *english.adapter;
   ASSERT_EQ(ru.mode(), en.mode());
   if (ru.in_graphics_mode()) {
     // The axes, the grid and the curve are the same; only the value axis's label at the top left
-    // (row 1, columns 1..6 of the 8 x 16 grid) may differ, the time axis's at the right, and the
-    // graph's key line (row 30).
+    // (row 1, columns 1..6 of the 8 x 16 grid) may differ, the time axis's at the right, the
+    // graph's key line (row 30), and the mark row: the entered duration's "tк" / "tk" between the
+    // two panels of the transient's graph.
     for (int y = 0; y < platform::Adapter::kGraphicsHeight; ++y)
       for (int x = 0; x < platform::Adapter::kGraphicsWidth; ++x) {
-        const bool label = (y < 16 * 1 && x < 8 * 6) || y >= 16 * 29;
+        const bool label = (y < 16 * 1 && x < 8 * 6) || y >= 16 * 29 ||
+                           (mark_row > 0 && y / 16 + 1 == mark_row && x >= 8 * 9);
         if (!label && ru.pixel(x, y) != en.pixel(x, y))
           ADD_FAILURE() << "pixel " << x << ", " << y << " differs";
       }
@@ -118,7 +122,8 @@ TEST(ScreensInBothLanguages, EnglishHasNoCyrillicAndBothKeepFramesAndShadows) {
     EXPECT_EQ(russian.ended, screen.ended);
     EXPECT_EQ(english.ended, screen.ended);
     ExpectNoCyrillic(english);
-    ExpectSameFramesAndShadows(russian, english);
+    const bool transient = screen.program != test_support::TourProgram::kSynthesis;
+    ExpectSameFramesAndShadows(russian, english, transient ? 15 : 0);
   }
 }
 

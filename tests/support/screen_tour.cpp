@@ -89,8 +89,15 @@ const TourScreen kScreens[] = {
     {kTransient, "results table", kDecayTyped + " Enter Down Enter"},
     {kTransient, "results help", kDecayTyped + " Enter Down Enter F1"},
     {kTransient, "results saved", kDecayTyped + " Enter Down Enter F2"},
+    {kTransient, "analysis", kDecayTyped + " Enter Down Enter F4"},
+    {kTransient, "graph", kDecayTyped + " Enter Down Enter F3"},
+    {kTransient, "graph help", kDecayTyped + " Enter Down Enter F3 F1"},
+    {kTransient, "graph saved", kDecayTyped + " Enter Down Enter F3 F2"},
+    {kTransient, "analysis over the graph", kDecayTyped + " Enter Down Enter F3 F4"},
     {kTransientCutShort, "results of a run cut short", "Down Enter"},
     {kTransientCutShort, "help over them", "Down Enter F1"},
+    {kTransientCutShort, "graph of a run cut short", "Down Enter F3"},
+    {kTransientCutShort, "analysis of a run cut short", "Down Enter F4"},
     {kTransient, "exit", "F10", true},
 };
 
