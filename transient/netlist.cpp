@@ -97,6 +97,7 @@ std::vector<CardLine> CardLines(std::string_view text, const NetlistTexts& texts
     }
     CardLine card{number, {}};
     AddWords(line, card);
+    if (card.words.empty()) continue;  // blanks the first test did not know: "\r", ","
     if (Lowered(card.words.front()) == ".end") break;
     lines.push_back(std::move(card));
   }

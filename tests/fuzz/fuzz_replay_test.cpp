@@ -12,6 +12,7 @@
 #include "fuzz/checked_run.h"
 #include "fuzz/decoder_check.h"
 #include "fuzz/key_alphabet.h"
+#include "fuzz/netlist_check.h"
 #include "fuzz/samples_check.h"
 #include "platform/headless/key_script.h"
 
@@ -103,6 +104,24 @@ TEST(SamplesFileFindings, AreRefusedByNameOrReadBack) {
           << entry.path();
     }
   }
+}
+
+// The netlist reader's seeds (the example netlists and refused ones) and findings, as texts.
+TEST(NetlistReaderFindings, ReadSoundly) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  const fs::path seeds = root / "fuzz/corpus/netlist_reader";
+  ASSERT_TRUE(fs::is_directory(seeds)) << "the reader's fuzzer starts from these seeds";
+  int read = 0;
+  for (const fs::path& dir :
+       {root / "examples", seeds, root / "tests/fuzz/regressions/netlist_reader"}) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (dir.filename() == "examples" && entry.path().extension() != ".cir") continue;
+      EXPECT_EQ(check_netlist_reading(read_file(entry.path())), "") << entry.path();
+      ++read;
+    }
+  }
+  EXPECT_GT(read, 3);
 }
 
 TEST(KeyAlphabet, EveryByteIsAKeyAndEveryKeyAByteAndAScript) {
