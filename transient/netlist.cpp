@@ -86,7 +86,7 @@ std::vector<CardLine> CardLines(std::string_view text, const NetlistTexts& texts
       continue;
     }
     line = line.substr(0, line.find(';'));
-    const std::size_t first = line.find_first_not_of(" \t\f\v");
+    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
     if (first == std::string_view::npos) continue;
     line.remove_prefix(first);
     if (line.front() == '*') continue;
@@ -97,7 +97,7 @@ std::vector<CardLine> CardLines(std::string_view text, const NetlistTexts& texts
     }
     CardLine card{number, {}};
     AddWords(line, card);
-    if (card.words.empty()) continue;  // blanks the first test did not know: "\r", ","
+    if (card.words.empty()) continue;  // a line of commas
     if (Lowered(card.words.front()) == ".end") break;
     lines.push_back(std::move(card));
   }

@@ -29,6 +29,18 @@ std::string Rounded(double value) {
   return buffer;
 }
 
+// A comment line of the circuit file, cut where it would be longer than a data file's line may
+// be (long names of elements and nodes), at a character of UTF-8.
+std::string Comment(std::string_view text) {
+  std::string line = "# " + std::string(text);
+  if (line.size() > shell::kMaxDataLineLength) {
+    std::size_t cut = shell::kMaxDataLineLength - 3;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    line = line.substr(0, cut) + "...";
+  }
+  return line + "\n";
+}
+
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
@@ -99,11 +111,10 @@ std::string CircuitFileOf(const NetlistCircuit& circuit, const NetlistTexts& tex
     return Padded(circuit.typed[static_cast<std::size_t>(entry - 1)], width);
   };
   std::string file;
-  file += "# " + platform::filled(texts.circuit_header, {title}) + "\n";
-  file += "# " +
-          platform::filled(texts.circuit_elements, {c.name, node(c.node1), node(c.node2), l.name,
-                                                    node(l.node1), node(l.node2)}) +
-          "\n#\n";
+  file += Comment(platform::filled(texts.circuit_header, {title}));
+  file += Comment(platform::filled(texts.circuit_elements, {c.name, node(c.node1), node(c.node2),
+                                                            l.name, node(l.node1), node(l.node2)}));
+  file += "#\n";
   // The equations as the input screen shows them, its cells 11, 12 and 12 characters wide.
   for (const auto& [state, first] : {std::pair{"Uc", 2}, std::pair{"iL", 5}}) {
     file += std::string("#   d") + state + "\n";
