@@ -42,4 +42,31 @@ std::string utf8_from_cp866(std::string_view cp866) {
   return out;
 }
 
+std::string printable_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const auto ch = decode_utf8(text, pos);
+    if (!ch) {
+      out += '?';
+      pos = start + 1;
+    } else if (*ch < 0x20 || (*ch >= 0x7F && *ch < 0xA0)) {
+      out += '?';
+    } else {
+      out += text.substr(start, pos - start);
+    }
+  }
+  return out;
+}
+
+std::size_t utf8_length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) {
+    const std::size_t start = pos;
+    if (!decode_utf8(text, pos)) pos = start + 1;
+  }
+  return count;
+}
+
 }  // namespace platform

@@ -68,7 +68,8 @@ constexpr std::optional<std::uint8_t> cp866_from_unicode(char32_t ch) {
 }
 
 // Decodes one UTF-8 character starting at `pos`; advances `pos`. Returns nullopt on malformed
-// input.
+// input: a sequence cut short, a stray continuation byte, and what the standard forbids (a
+// longer form than the character needs, a surrogate, a code point above U+10FFFF).
 constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& pos) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   if (pos >= text.size()) return std::nullopt;
@@ -85,6 +86,8 @@ constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t
     if ((next & 0xC0) != 0x80) return std::nullopt;
     ch = (ch << 6) | (next & 0x3F);
   }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (ch < kSmallest[extra] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) return std::nullopt;
   pos += static_cast<std::size_t>(extra) + 1;
   return ch;
 }
@@ -95,6 +98,12 @@ std::optional<std::string> cp866_from_utf8(std::string_view utf8);
 std::string utf8_from_cp866(std::string_view cp866);
 // One Unicode character as UTF-8.
 std::string utf8_from_unicode(char32_t ch);
+// UTF-8 text as it may be shown in a message on a terminal: each character as itself, a control
+// character (C0, DEL, C1) or a malformed byte as "?", so that the text cannot move the cursor,
+// set a title or clear the screen.
+std::string printable_utf8(std::string_view text);
+// The number of characters of UTF-8 text, a malformed byte counting as one.
+std::size_t utf8_length(std::string_view text);
 
 namespace detail {
 consteval std::size_t cp866_length(std::string_view utf8) {

@@ -35,7 +35,7 @@ constexpr TextTable kTable{
             .line_too_long = "line longer than {1} characters",
             .cannot_open = "cannot open: {1}",
             .cannot_read = "cannot read: {1}",
-            .too_large = "larger than {1} bytes, not a data file",
+            .too_large = "larger than {1} characters, not a data file",
             .longer_than_field = "{1}: longer than the {2} characters the input field takes",
             .not_a_number =
                 "{1}: not a number as the input field takes it (digits, at most one \".\", a "

@@ -15,8 +15,9 @@
 
 namespace shell {
 
-inline constexpr std::size_t kMaxDataLineLength = 200;        // characters, without the line end
-inline constexpr std::size_t kMaxDataFileSize = 1024 * 1024;  // bytes
+// The limits count characters (UTF-8), a malformed byte as one. A line's comment is of any length.
+inline constexpr std::size_t kMaxDataLineLength = 200;  // before the comment, without the line end
+inline constexpr std::size_t kMaxDataFileSize = 1024 * 1024;  // the whole file
 
 // What is said of a data file, in one language (UTF-8): "{1}", "{2}" stand for the values named
 // beside them.
@@ -59,8 +60,15 @@ struct DataLine {
 // The lines with words of a file's text; throws DataFileError for a line too long.
 std::vector<DataLine> SplitDataText(std::string_view text, const DataFileTexts& texts);
 
-// The whole file `path`, or standard input for "-"; throws DataFileError (line 0) when it cannot
-// be read or is larger than kMaxDataFileSize.
+// The words of one line, separated by blanks and tabs.
+std::vector<std::string> SplitWords(std::string_view line);
+
+// Throws DataFileError when `content`, line `number`'s text without its comment, is longer than
+// kMaxDataLineLength characters.
+void CheckLineLength(std::string_view content, int number, const DataFileTexts& texts);
+
+// The whole file `path`, or standard input for "-"; throws DataFileError when it cannot be read
+// (line 0) or is larger than kMaxDataFileSize (naming the line where it goes past).
 std::string ReadDataText(const std::string& path, const DataFileTexts& texts);
 
 // A word of the file as a value of the numeric field: it must be a text the field would take as
@@ -68,7 +76,8 @@ std::string ReadDataText(const std::string& path, const DataFileTexts& texts);
 float ReadFieldValue(const FieldConstants& constants, std::string_view word, int NonNegative,
                      int line, const std::string& field, const DataFileTexts& texts);
 
-// A word of the file as it may be quoted in a message: printable ASCII, shortened when long.
+// A word of the file as it may be quoted in a message, in double quotes and shortened when long:
+// its characters as themselves, a control character or a malformed byte as "?".
 std::string Quoted(std::string_view word);
 
 }  // namespace shell

@@ -38,7 +38,7 @@ std::vector<float> ReadSamples(std::string_view text, const shell::FieldConstant
         shell::ReadFieldValue(field, line.words[0], 0, line.number, name, texts.file));
   }
   if (samples.size() < kFewestSamples)
-    throw shell::DataFileError(lines.empty() ? 0 : lines.back().number, name,
+    throw shell::DataFileError(0, name,  // the file as a whole
                                platform::filled(texts.too_few, {std::to_string(samples.size()),
                                                                 std::to_string(kFewestSamples)}));
   return samples;

@@ -1,5 +1,6 @@
 #include "synthesis/spectrum_file.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,7 +60,10 @@ void ReadSpectrum(std::string_view text, const shell::FieldConstants& constants,
   state.ConstComponent = constant;
   state.DataEntered = 0;
   if (!HasHarmonic(state)) {
-    const int line = lines.empty() ? 0 : lines.back().number;
+    // The line of the last amplitude given, or the file as a whole when it gives none.
+    int line = 0;
+    for (int h = 1; h <= kHarmonics; ++h)
+      line = std::max(line, given_on[static_cast<std::size_t>(h)]);
     throw shell::DataFileError(
         line, std::string(texts.harmonics),
         std::string(lines.empty() ? texts.no_harmonic : texts.all_amplitudes_zero));

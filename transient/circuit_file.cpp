@@ -1,5 +1,6 @@
 #include "transient/circuit_file.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -32,10 +33,7 @@ std::vector<std::string> NameAndValue(const shell::DataLine& line, const Circuit
       throw shell::DataFileError(line.number, "", std::string(texts.two_equals));
     text[equals] = ' ';
   }
-  std::vector<std::string> words;
-  for (shell::DataLine& split : shell::SplitDataText(text, texts.file))
-    words = std::move(split.words);
-  return words;
+  return shell::SplitWords(text);
 }
 
 }  // namespace
@@ -71,7 +69,15 @@ void ReadCircuit(std::string_view text, const shell::FieldConstants& constants,
 
   data.DataCheck = DataCheckOf(data);
   if (data.DataCheck == 0) {
-    const int line = lines.empty() ? 0 : lines.back().number;
+    // The line of the value concerned (the last of the four), or the file as a whole when it
+    // leaves them out.
+    int line = 0;
+    for (int entry = 1; entry <= kValues; ++entry) {
+      const std::string_view name = CellOfEntry(entry).name;
+      if (data.tk == 0 ? name == "tk"
+                       : name == "a11" || name == "a12" || name == "a21" || name == "a22")
+        line = std::max(line, given_on[static_cast<std::size_t>(entry)]);
+    }
     throw shell::DataFileError(
         line, data.tk == 0 ? "tk" : "a11, a12, a21, a22",
         std::string(data.tk == 0 ? texts.duration_zero : texts.all_four_zero));

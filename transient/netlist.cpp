@@ -76,10 +76,6 @@ std::vector<CardLine> CardLines(std::string_view text, const NetlistTexts& texts
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.size() > shell::kMaxDataLineLength)
-      throw DataFileError(
-          number, "",
-          platform::filled(texts.file.line_too_long, {std::to_string(shell::kMaxDataLineLength)}));
     last_line = number;
     if (number == 1) {  // the title, whatever it says
       title = std::string(line);
@@ -89,7 +85,8 @@ std::vector<CardLine> CardLines(std::string_view text, const NetlistTexts& texts
     const std::size_t first = line.find_first_not_of(" \t\r\f\v");
     if (first == std::string_view::npos) continue;
     line.remove_prefix(first);
-    if (line.front() == '*') continue;
+    if (line.front() == '*') continue;  // a comment, of any length
+    shell::CheckLineLength(line, number, texts.file);
     if (line.front() == '+') {
       if (lines.empty()) throw DataFileError(number, "", std::string(texts.continuation));
       AddWords(line.substr(1), lines.back());

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/cp866.h"
 #include "platform/files/png_file.h"
 #include "platform/files/screen_dump.h"
 #include "platform/frontend_texts.h"
@@ -37,9 +38,11 @@ namespace {
 
 constexpr int kRunError = 1;  // a failure that is no PersonError
 
+// The message may quote the command line (an option, a key script, a file name): what would act
+// on the terminal rather than show is shown as "?".
 void print_error(const ProgramInfo& info, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
-               message.c_str());
+               printable_utf8(message).c_str());
 }
 
 // The text with every "{name}" and "{summary}" replaced.

@@ -46,6 +46,12 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 }
 
 // The text of `width` cells of the final screen from (row, col), without its blanks.
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 std::string Cells(const test_support::HeadlessRun& run, int row, int col, int width) {
   const std::string text = test_support::text_of_cells(*run.adapter, row, col, width);
   const std::size_t first = text.find_first_not_of(' ');
@@ -295,9 +301,15 @@ INSTANTIATE_TEST_SUITE_P(
                 ": гармоники 1-10: в файле нет ни одной гармоники: хотя бы одна амплитуда должна "
                 "быть не 0, как на экране ввода"},
         BadFile{kSynthesis, "--spectrum", "# only a comment\n0 5\n",
-                ":2: harmonics 1-10: every amplitude is 0: at least one must be non-zero, as on "
+                ": harmonics 1-10: every amplitude is 0: at least one must be non-zero, as on "
                 "the input screen",
-                ":2: гармоники 1-10: все амплитуды равны 0: хотя бы одна должна быть не 0, как на "
+                ": гармоники 1-10: все амплитуды равны 0: хотя бы одна должна быть не 0, как на "
+                "экране ввода"},
+        // The line of the amplitudes, not the last line of the file.
+        BadFile{kSynthesis, "--spectrum", "2 0 5\n0 5\n# the end\n",
+                ":1: harmonics 1-10: every amplitude is 0: at least one must be non-zero, as on "
+                "the input screen",
+                ":1: гармоники 1-10: все амплитуды равны 0: хотя бы одна должна быть не 0, как на "
                 "экране ввода"},
         BadFile{kSynthesis, "--spectrum", "1 1 0\n11 2 0\n",
                 ":2: harmonic number: \"11\" is not a harmonic: 1 to 10, or 0 for the constant "
@@ -336,8 +348,23 @@ INSTANTIATE_TEST_SUITE_P(
             "phase after the number (the phase may be left "
             "out)",
             ":1: гармоника 2: после номера амплитуда и начальная фаза (фазу можно не указывать)"},
-        BadFile{kSynthesis, "--spectrum", "1 1\n# " + std::string(300, 'x') + "\n",
-                ":2: line longer than 200 characters", ":2: строка длиннее 200 знаков"},
+        // The values of a line count, its comment does not; characters count, not bytes.
+        BadFile{kSynthesis, "--spectrum",
+                "1 1\n# " + std::string(300, 'x') + "\n2 1" + std::string(198, ' ') + "# x\n",
+                ":3: line longer than 200 characters", ":3: строка длиннее 200 знаков"},
+        BadFile{kSynthesis, "--spectrum", "1 " + Repeated("５", 100) + "\n",
+                ":1: harmonic 1 amplitude: \"" + Repeated("５", 24) +
+                    "...\": not a number as the input field takes it (digits, at most one "
+                    "\".\", a \"-\" only in front)",
+                ":1: амплитуда гармоники 1: \"" + Repeated("５", 24) +
+                    "...\": не число, какое принимает поле ввода (цифры, не больше одной \".\", "
+                    "\"-\" только впереди)"},
+        // What would act on a terminal is shown as "?", a malformed byte too.
+        BadFile{kSynthesis, "--spectrum", "1 1\n2 \x1b]0;title\x07\xff\n",
+                ":2: harmonic 2 amplitude: \"?]0;title??\": not a number as the input field "
+                "takes it (digits, at most one \".\", a \"-\" only in front)",
+                ":2: амплитуда гармоники 2: \"?]0;title??\": не число, какое принимает поле "
+                "ввода (цифры, не больше одной \".\", \"-\" только впереди)"},
         BadFile{kSynthesis, "--spectrum", "amplitude 1\n",
                 ":1: harmonic number: \"amplitude\" is not a harmonic: 1 to 10, or 0 for the "
                 "constant component",
@@ -353,10 +380,26 @@ INSTANTIATE_TEST_SUITE_P(
             "screen",
             ": tk: время процесса 0 или не задано: оно должно быть больше 0, как на экране ввода"},
         BadFile{kTransient, "--circuit", "tk 5\na10 3\n",
-                ":2: a11, a12, a21, a22: all four are 0: one at least must not be, as on the "
+                ": a11, a12, a21, a22: all four are 0: one at least must not be, as on the "
                 "input screen",
-                ":2: a11, a12, a21, a22: все четыре равны 0: хотя бы один должен быть не 0, как на "
+                ": a11, a12, a21, a22: все четыре равны 0: хотя бы один должен быть не 0, как на "
                 "экране ввода"},
+        BadFile{kTransient, "--circuit", "a11 0\ntk 0\na12 1\n",
+                ":2: tk: the duration is 0 or not given: it must be above 0, as on the input "
+                "screen",
+                ":2: tk: время процесса 0 или не задано: оно должно быть больше 0, как на экране "
+                "ввода"},
+        BadFile{kTransient, "--circuit", "tk 1\na12 0\na21 0\niL0 1\n",
+                ":3: a11, a12, a21, a22: all four are 0: one at least must not be, as on the "
+                "input screen",
+                ":3: a11, a12, a21, a22: все четыре равны 0: хотя бы один должен быть не 0, как на "
+                "экране ввода"},
+        // One byte order mark is no word of the file; a second one is.
+        BadFile{kTransient, "--circuit", "\xEF\xBB\xBF\xEF\xBB\xBFtk 1\na11 1\n",
+                ":1: \"\xEF\xBB\xBFtk\": no such value: the names are tk, a10, a11, a12, a20, a21, "
+                "a22, Uc0, iL0",
+                ":1: \"\xEF\xBB\xBFtk\": такого значения нет: есть tk, a10, a11, a12, a20, a21, "
+                "a22, Uc0, iL0"},
         BadFile{kTransient, "--circuit", "tk 5\nR 10\n",
                 ":2: \"R\": no such value: the names are tk, a10, a11, a12, a20, a21, a22, Uc0, "
                 "iL0",
@@ -469,8 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
     Samples, BadFiles,
     ::testing::Values(
         BadFile{kSynthesis, "--samples", "1\n2\n3\n",
-                ":3: sample: 3 samples: one period needs at least 21",
-                ":3: отсчёт: отсчётов 3: на период нужно не меньше 21"},
+                ": sample: 3 samples: one period needs at least 21",
+                ": отсчёт: отсчётов 3: на период нужно не меньше 21"},
         BadFile{kSynthesis, "--samples", "1\n1 2\n", ":2: sample: one value a line",
                 ":2: отсчёт: одно значение в строке"},
         BadFile{kSynthesis, "--samples",
@@ -480,6 +523,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "magnitude may be at most 400",
                 ": амплитуда гармоники 1: после разложения 511.03: вне допустимого диапазона, по "
                 "модулю не больше 400"}));
+
+// The file's size counts characters, as its lines do, and a file too large is told at the line
+// where it goes past the limit.
+TEST(Batch, TheFilesSizeCountsCharactersAndNamesTheLine) {
+  const std::string input = scratch_path("large.txt");
+  // 1.8 MB, but 600,000 characters: read.
+  std::ofstream(input, std::ios::binary) << "1 1\n"
+                                         << Repeated("# " + Repeated("Ж", 98) + "\n", 6000);
+  auto run = run_binary(kSynthesis, {"--spectrum=" + input, "--lang=en"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::ofstream(input, std::ios::binary) << "1 1\n# a line\n"
+                                         << Repeated("#" + std::string(999, 'x') + "\n", 1100);
+  run = run_binary(kSynthesis, {"--spectrum=" + input, "--lang=en"});
+  EXPECT_EQ(run.status, 2);
+  // 1,048,576 characters: 13 on lines 1 and 2, 1,047 lines of 1,001, then 516 of line 1,050.
+  EXPECT_EQ(run.err, "signal_synthesis: " + input +
+                         ":1050: larger than 1048576 characters, not a data file\n");
+}
 
 // The spectrum a samples file gives is a spectrum file: the spectrum batch reads it back.
 TEST(SamplesBatch, PrintsASpectrumFileThatTheSpectrumBatchReads) {

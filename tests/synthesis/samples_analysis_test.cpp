@@ -123,7 +123,7 @@ TEST(SamplesAnalysis, AFileTheFieldOrTheSpectrumCannotHoldIsRefusedByName) {
   std::string constant;
   for (int n = 0; n < 30; ++n) constant += "2.5\n";
   const Case kCases[] = {
-      {"too few", "# twenty\n" + twenty, 21, "sample", "20 samples: one period needs at least 21"},
+      {"too few", "# twenty\n" + twenty, 0, "sample", "20 samples: one period needs at least 21"},
       {"two on a line", "1\n2 3\n", 2, "sample", "one value a line"},
       {"a sample beyond the field", "1\n400.1\n", 2, "sample",
        "\"400.1\": beyond the limit, the magnitude may be at most 400"},

@@ -78,4 +78,20 @@ TEST(KeyScript, ErrorsNameTheToken) {
   }
 }
 
+// A text must be UTF-8 as the standard has it: "1\xc0\xaf2" is not "1/2".
+TEST(KeyScript, TextsInForbiddenUtf8FormsAreRefused) {
+  for (std::string text :
+       {"1\xc0\xaf"
+        "2",
+        "\xe0\x80\xaf", "\xf0\x80\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xd0"}) {
+    try {
+      parse_key_script("\"" + text + "\"");
+      ADD_FAILURE() << "taken: " << testing::PrintToString(text);
+    } catch (const platform::KeyScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find("UTF-8"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(parse_key_script("\"1/\xd0\x96\"").size(), 3u);
+}
+
 }  // namespace

@@ -92,6 +92,28 @@ TEST(Launcher, CommandLinesThatCannotRunFailWithOneLineNamingTheProblem) {
   }
 }
 
+// What the command line holds is quoted in the message, but nothing of it that would act on the
+// terminal: an escape sequence in a key script or an option would set the title or clear it.
+TEST(Launcher, ErrorsNeverCopyControlCharactersToStandardError) {
+  const std::string title = "\x1b]0;title\x07", clear =
+                                                    "\x1b[2J\x9b"
+                                                    "2J";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frontend=headless", "--keys=" + title},
+           {"--frontend=headless", "--keys=\"" + clear},
+           {"--frontend=headless", "--keys=\"\xd0\x96€" + title + "\""},
+           {"--" + clear}}) {
+    auto run = run_binary(SIGNAL_SYNTHESIS_BINARY, args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(lines(run.err), 1);
+    for (char ch : run.err.substr(0, run.err.size() - 1))
+      EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+          << testing::PrintToString(run.err);
+    EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos);
+    EXPECT_TRUE(contains(run.err, "?]0;title?") || contains(run.err, "?[2J")) << run.err;
+  }
+}
+
 TEST(Launcher, HeadlessRunWritesTheDumpAndThePicture) {
   for (const std::string& binary : kBinaries) {
     const std::string dump = test_support::scratch_path("screen.json");

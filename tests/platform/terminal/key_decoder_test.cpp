@@ -156,6 +156,15 @@ TEST(KeyDecoder, SwallowsTerminalRepliesAndUnknownSequences) {
   EXPECT_EQ(decode_key("€", false).status, Status::kIgnored);
   EXPECT_EQ(decode_key("\xff", false).status, Status::kIgnored);
   EXPECT_EQ(decode_key(std::string("\0", 1), false).status, Status::kIgnored);
+  // What UTF-8 forbids is no character: longer forms than a character needs ("/" in two, three
+  // and four bytes, the largest two-byte overlong), surrogates, code points above U+10FFFF.
+  for (std::string forbidden :
+       {"\xc0\xaf", "\xc1\xbf", "\xe0\x80\xaf", "\xf0\x80\x80\xaf", "\xed\xa0\x80", "\xed\xbf\xbf",
+        "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf"}) {
+    DecodedKey decoded = decode_key(forbidden + "2", false);
+    EXPECT_EQ(decoded.status, Status::kIgnored) << testing::PrintToString(forbidden);
+    EXPECT_EQ(decoded.used, forbidden.size()) << testing::PrintToString(forbidden);
+  }
 }
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
