@@ -271,14 +271,19 @@ TEST(WrittenFiles, FailedOrEndedBatchRunLeavesNoGraph) {
     }
     fcntl(pipe_ends[1], F_SETFL, 0);
     const pid_t child = start({spectrum, "--graph=" + graph.string()}, pipe_ends[1]);
+    // Waiting in the write of the results, the graph written beside the target (a process
+    // waiting on a full pipe sleeps in the kernel's pipe_write).
     bool waiting = false;
-    for (int i = 0; i < 5000 && !waiting; ++i) {
-      for (const auto& entry : fs::directory_iterator(dir))
-        waiting |= entry.path().filename().string().ends_with(".tmp");
+    for (int i = 0; i < 10000 && !waiting; ++i) {
+      waiting = read_file("/proc/" + std::to_string(child) + "/wchan").find("pipe_write") !=
+                std::string::npos;
       if (!waiting) usleep(1000);
     }
-    EXPECT_TRUE(waiting) << "the run never wrote its graph";
-    usleep(20000);  // into the write of the results
+    EXPECT_TRUE(waiting) << "the run never waited in its write";
+    bool written = false;
+    for (const auto& entry : fs::directory_iterator(dir))
+      written |= entry.path().filename().string().ends_with(".tmp");
+    EXPECT_TRUE(written) << "the run did not write its graph before its results";
     kill(child, sig);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
