@@ -82,6 +82,19 @@ EM_JS(void, web_download_picture, (const char* name, const std::uint8_t* rgba, i
                                  width, height);
 });
 
+EM_JS(int, web_play_sound, (const std::int16_t* samples, int count, int rate, int take_over), {
+  const clip = HEAP16.slice(samples >> 1, (samples >> 1) + count);
+  return Module["page"].playSound(clip, rate, take_over !== 0) ? 1 : 0;
+});
+
+EM_JS(void, web_stop_sound, (), {
+  Module["page"].stopSound();
+});
+
+EM_JS(int, web_sound_playing, (), {
+  return Module["page"].soundPlaying() ? 1 : 0;
+});
+
 EM_JS(int, web_steady, (), {
   return Module["page"].steady ? 1 : 0;
 });
@@ -148,6 +161,23 @@ SavedFile WebFrontend::save_file(std::string_view stem, std::string_view extensi
   const std::string type = extension == "csv" ? "text/csv" : "application/octet-stream";
   web_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()), type.c_str());
   return {SavedFile::Outcome::kDownloaded, name, ""};
+}
+
+// The page plays the clip through Web Audio; the program goes on at once.
+PlayedSound WebFrontend::play_sound(const SoundClip& clip) {
+  const bool playing =
+      web_play_sound(clip.samples.data(), static_cast<int>(clip.samples.size()), clip.rate,
+                     clip.start == SoundClip::Start::kWherePlaying ? 1 : 0) != 0;
+  if (!playing) return {};
+  return {.outcome = PlayedSound::Outcome::kPlaying, .detail = {}};
+}
+
+void WebFrontend::stop_sound() {
+  web_stop_sound();
+}
+
+bool WebFrontend::sound_playing() const {
+  return web_sound_playing() != 0;
 }
 
 SavedFile WebFrontend::save_screen_picture(std::string_view stem, const Adapter& adapter) {

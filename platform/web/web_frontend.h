@@ -38,6 +38,10 @@ class WebFrontend : public Frontend {
   SavedFile save_file(std::string_view stem, std::string_view extension,
                       std::string_view bytes) override;
   SavedFile save_screen_picture(std::string_view stem, const Adapter& adapter) override;
+  // Sounds play in the page, through the Web Audio API.
+  PlayedSound play_sound(const SoundClip& clip) override;
+  void stop_sound() override;
+  bool sound_playing() const override;
 
   // A keydown event from the page, its texts in the buffers below; true when the key is taken
   // from the browser.

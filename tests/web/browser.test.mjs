@@ -764,6 +764,54 @@ describe("the page", { skip }, () => {
     await page.context().close();
   });
 
+  test("F4 on the graph hands Web Audio the samples the batch run writes; F4 again stops them", { timeout: 120000 }, async () => {
+    const page = await openPage("signal_synthesis.html");
+    // Amplitude 1 for the first harmonic, every other cell empty, accepted; then the graph.
+    const script = ["Enter", '"1"', ...Array(21).fill("Enter"), "Enter", "Down", "Down", "Enter"];
+    await type(page, script);
+    assert.equal(await settle(page), "waiting");
+    const spectrum = path.join(scratchDir, "sound.txt");
+    const wav = path.join(scratchDir, "sound.wav");
+    fs.writeFileSync(spectrum, "1 1\n");
+    execFileSync(path.join(nativeDir, "signal_synthesis"), [`--spectrum=${spectrum}`, `--sound=${wav}`]);
+    const bytes = fs.readFileSync(wav);
+    const expected = [];
+    for (let at = 44; at < bytes.length; at += 2) expected.push(bytes.readInt16LE(at));
+
+    // What the page hands to Web Audio, as 16-bit samples again.
+    await page.evaluate(() => {
+      window.playedSounds = [];
+      window.stoppedSounds = 0;
+      const { start, stop } = AudioBufferSourceNode.prototype;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        window.playedSounds.push({
+          rate: this.buffer.sampleRate,
+          samples: Array.from(this.buffer.getChannelData(0), (x) => Math.round(x * 32768)),
+        });
+        return start.apply(this, args);
+      };
+      AudioBufferSourceNode.prototype.stop = function (...args) {
+        ++window.stoppedSounds;
+        return stop.apply(this, args);
+      };
+    });
+    await page.keyboard.press("F4");
+    await page.waitForFunction(() => window.playedSounds.length === 1);
+    const played = await page.evaluate(() => window.playedSounds[0]);
+    assert.equal(played.rate, 44100);
+    assert.equal(played.samples.length, expected.length);
+    assert.deepEqual(played.samples, expected);
+    // Esc 4 stands for F4: the sound stops, and the graph is still shown.
+    await settle(page);
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("4");
+    await page.waitForFunction(() => window.stoppedSounds === 1);
+    await settle(page);
+    await expectNativePicture(page, "signal_synthesis", script.join(" "), "graph after its sound");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   test("offers both programs and fetches nothing from elsewhere", { timeout: 60000 }, async () => {
     const page = await openPage("index.html", { steady: false });
     const links = await page.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));

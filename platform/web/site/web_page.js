@@ -248,6 +248,7 @@ function startProgram(createProgram) {
         (event.ctrlKey ? 2 : 0) |
         (event.altKey ? 4 : 0) |
         (event.metaKey ? 8 : 0);
+      resumeSound();
       if (press(event.key, event.code, modifiers) || (running() && leavesPage(event))) {
         event.preventDefault();
         event.stopPropagation();
@@ -326,6 +327,47 @@ function startProgram(createProgram) {
     canvas.focus();
   };
 
+  // The program's sound through the Web Audio API: a clip the program made whole plays from a
+  // buffer. Browsers let an audio context start only after a person's gesture: a key press
+  // resumes it, and the first F4 is one.
+  let audio = null; // { context, source, startedAt }
+  const resumeSound = () => {
+    if (audio && audio.context.state === "suspended") audio.context.resume();
+  };
+  const soundPlaying = () =>
+    audio !== null &&
+    audio.source !== null &&
+    audio.context.currentTime - audio.startedAt < audio.source.buffer.duration;
+  const stopSound = () => {
+    if (!audio || !audio.source) return;
+    const source = audio.source;
+    audio.source = null;
+    source.stop();
+  };
+  // `takeOver`: the clip goes on where the playing one has got to (a change heard at once).
+  const playSound = (samples, rate, takeOver) => {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) return false;
+    if (!audio) audio = { context: new AudioContext(), source: null, startedAt: 0 };
+    const { context } = audio;
+    resumeSound();
+    const offset = takeOver && soundPlaying() ? context.currentTime - audio.startedAt : 0;
+    stopSound();
+    const buffer = context.createBuffer(1, samples.length, rate);
+    const channel = buffer.getChannelData(0);
+    for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+    const source = context.createBufferSource();
+    source.buffer = buffer;
+    source.connect(context.destination);
+    source.onended = () => {
+      if (audio.source === source) audio.source = null;
+    };
+    source.start(0, Math.min(offset, buffer.duration));
+    audio.source = source;
+    audio.startedAt = context.currentTime - offset;
+    return true;
+  };
+
   const offerRestart = (text) => {
     const button = document.createElement("button");
     button.type = "button";
@@ -369,12 +411,16 @@ function startProgram(createProgram) {
         image.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
         image.toBlob((blob) => blob && offerDownload(name, blob), "image/png");
       },
+      playSound,
+      stopSound,
+      soundPlaying,
       waiting(idle) {
         if (run === page) setState(idle ? "waiting" : "working");
       },
       programEnded(ended, error) {
         if (run !== page) return;
         page.keyDown = null;
+        stopSound();
         if (ended) {
           setState("ended");
           offerRestart(pageTexts.ended);
