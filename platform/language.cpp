@@ -37,8 +37,7 @@ Language language_of_locale(const char* lc_all, const char* lc_messages, const c
   const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::span<const std::string_view> locales = kLanguages[i].locale_languages;
-    if (std::find(locales.begin(), locales.end(), language) != locales.end())
-      return language_at(i);
+    if (std::find(locales.begin(), locales.end(), language) != locales.end()) return language_at(i);
   }
   return kLanguageOfOtherLocales;
 }

@@ -177,7 +177,8 @@ constexpr TextTable kTable{
                             .rms = " RMS="_cp,
                             .thd = " THD="_cp,
                             .no_sound = "This terminal has no sound."_cp,
-                            .no_sound_where = "The window (--frontend=window) and the web page play it."_cp,
+                            .no_sound_where =
+                                "The window (--frontend=window) and the web page play it."_cp,
                             .help_title = "╡  Exploring the spectrum  ╞"_cp,
                             .help_lines =
                                 {

@@ -176,7 +176,8 @@ constexpr TextTable kTable{
                             .rms = " Aд="_cp,
                             .thd = " Kг="_cp,
                             .no_sound = "В этом терминале нет звука."_cp,
-                            .no_sound_where = "Звук есть в окне (--frontend=window) и на веб-странице."_cp,
+                            .no_sound_where =
+                                "Звук есть в окне (--frontend=window) и на веб-странице."_cp,
                             .help_title = "╡  Исследование спектра  ╞"_cp,
                             .help_lines =
                                 {
