@@ -32,6 +32,7 @@ constexpr SystemReason kRussianReasons[] = {
 
 constexpr FrontendTexts kRussianFrontendTexts{
     .terminal_too_small = "Окно терминала мало: нужно не меньше 80 × 25, сейчас ",
+    .terminal_too_small_exit = ". F10 (или Esc 0) - выход из программы.",
     .window_nowhere = "окно открыть негде: ",
     .window_use_terminal = "; без окна программа работает в терминале: --frontend=terminal",
     .no_video_driver = "нет видеодрайвера для окна",
@@ -129,6 +130,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
 
 constexpr FrontendTexts kEnglishFrontendTexts{
     .terminal_too_small = "The terminal window is too small: it needs at least 80 × 25, it has ",
+    .terminal_too_small_exit = ". F10 (or Esc 0) ends the program.",
     .window_nowhere = "there is nowhere to open a window: ",
     .window_use_terminal =
         "; without a window the program runs in the terminal: --frontend=terminal",

@@ -22,6 +22,7 @@ struct SystemReason {
 struct FrontendTexts {
   // Followed by the terminal's present size, "columns × rows".
   std::string_view terminal_too_small;
+  std::string_view terminal_too_small_exit;  // after the size: how to leave from there
   // The window's: where no window can open, the line names the reason between the two parts.
   std::string_view window_nowhere;
   std::string_view window_use_terminal;

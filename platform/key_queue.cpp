@@ -1,5 +1,7 @@
 #include "platform/key_queue.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace platform {
@@ -15,6 +17,10 @@ std::optional<KeyString> KeyQueue::pop() {
   KeyString key = std::move(keys_.front());
   keys_.pop_front();
   return key;
+}
+
+bool KeyQueue::contains(const KeyString& key) const {
+  return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
 }  // namespace platform

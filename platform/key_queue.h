@@ -21,6 +21,7 @@ class KeyQueue {
   // The oldest key, taken out of the queue; nullopt when there is none.
   std::optional<KeyString> pop();
   bool empty() const { return keys_.empty(); }
+  bool contains(const KeyString& key) const;
   std::size_t size() const { return keys_.size(); }
 
  private:

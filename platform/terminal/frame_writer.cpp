@@ -1,5 +1,9 @@
 #include "platform/terminal/frame_writer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/cp866.h"
 #include "platform/palette.h"
 
@@ -108,10 +112,50 @@ std::string FrameWriter::frame(std::span<const ShownCell> cells, int width, Show
   return out;
 }
 
-std::string FrameWriter::notice(const std::string& utf8_text) {
+std::string FrameWriter::notice(const std::string& utf8_text, int columns, int rows) {
   std::string out;
   reset_pen(out);
-  out += caps_.clear_screen + caps_.move_to(1, 1) + utf8_text;
+  out += caps_.clear_screen;
+  // Wrapped at blanks to the width (a word longer than a line is cut), as many lines as fit.
+  std::vector<std::string> lines(1);
+  std::size_t line_length = 0;
+  std::string word;
+  std::size_t word_length = 0;
+  const auto width = static_cast<std::size_t>(std::max(columns, 1));
+  const auto end_word = [&] {
+    if (word.empty()) return;
+    if (line_length > 0 && line_length + 1 + word_length > width) {
+      lines.emplace_back();
+      line_length = 0;
+    }
+    if (line_length > 0) {
+      lines.back() += ' ';
+      ++line_length;
+    }
+    for (std::size_t pos = 0; pos < word.size() && line_length < width;) {
+      const std::size_t start = pos;
+      if (!decode_utf8(word, pos)) pos = start + 1;
+      lines.back().append(word, start, pos - start);
+      ++line_length;
+    }
+    word.clear();
+    word_length = 0;
+  };
+  for (std::size_t pos = 0; pos < utf8_text.size();) {
+    if (utf8_text[pos] == ' ') {
+      end_word();
+      ++pos;
+      continue;
+    }
+    const std::size_t start = pos;
+    if (!decode_utf8(utf8_text, pos)) pos = start + 1;
+    word.append(utf8_text, start, pos - start);
+    ++word_length;
+  }
+  end_word();
+  for (std::size_t row = 0; row < lines.size() && row < static_cast<std::size_t>(std::max(rows, 1));
+       ++row)
+    out += caps_.move_to(static_cast<int>(row) + 1, 1) + lines[row];
   if (cursor_visible_ != 0) out += caps_.hide_cursor;
   cursor_visible_ = 0;
   at_row_ = at_col_ = 0;

@@ -39,9 +39,10 @@ class FrameWriter {
   // The bytes that make the terminal show `cells` (`width` cells a row) at its top-left corner,
   // and the cursor.
   std::string frame(std::span<const ShownCell> cells, int width, ShownCursor cursor);
-  // The bytes that clear the terminal and show `text` on its first line (the screen is then
-  // unknown, so the next frame is drawn whole).
-  std::string notice(const std::string& utf8_text);
+  // The bytes that clear the terminal and show `text` from its first line, wrapped at blanks to
+  // a terminal of `columns` × `rows` (the screen is then unknown, so the next frame is drawn
+  // whole).
+  std::string notice(const std::string& utf8_text, int columns, int rows);
   // Forgets what the terminal shows: the next frame clears it and draws every cell.
   void invalidate() { shown_valid_ = false; }
 

@@ -92,6 +92,7 @@ class TerminalFrontend : public LocalFilesFrontend {
       decode_input();
       if (!too_small_)
         if (std::optional<KeyString> key = keys_.pop()) return key;
+      end_if_asked_while_too_small();
       if (!deadline) pacer_.restart();  // the program waits: its animation is over
       if (deadline && Clock::now() >= *deadline) {
         // Past the deadline, still take what has already arrived.
@@ -101,6 +102,7 @@ class TerminalFrontend : public LocalFilesFrontend {
             event != TerminalSession::Event::kInput && event != TerminalSession::Event::kTimeout)
           handle(event);
         decode_input();
+        end_if_asked_while_too_small();
         if (keys_.empty() || too_small_) return std::nullopt;
         continue;
       }
@@ -249,9 +251,10 @@ class TerminalFrontend : public LocalFilesFrontend {
     const TerminalSize& size = size_;
     if (size.columns < Adapter::kColumns || size.rows < Adapter::kRows) {
       if (!too_small_ || size.columns != notice_columns_ || size.rows != notice_rows_) {
-        std::string text = std::string(texts_.terminal_too_small) + std::to_string(size.columns) +
-                           " × " + std::to_string(size.rows);
-        session_.write_all(writer_.notice(fit_to_width(text, size.columns)));
+        const std::string text = std::string(texts_.terminal_too_small) +
+                                 std::to_string(size.columns) + " × " + std::to_string(size.rows) +
+                                 std::string(texts_.terminal_too_small_exit);
+        session_.write_all(writer_.notice(text, size.columns, size.rows));
         notice_columns_ = size.columns;
         notice_rows_ = size.rows;
         too_small_ = true;
@@ -287,15 +290,10 @@ class TerminalFrontend : public LocalFilesFrontend {
     return *graph_;
   }
 
-  static std::string fit_to_width(const std::string& utf8, int columns) {
-    std::string out;
-    int count = 0;
-    for (std::size_t pos = 0; pos < utf8.size() && count < columns; ++count) {
-      std::size_t start = pos;
-      if (!decode_utf8(utf8, pos)) break;
-      out.append(utf8, start, pos - start);
-    }
-    return out;
+  // The keys wait while the terminal is too small to show the screen, but F10 (Esc 0 too) ends
+  // the program there, as the notice says: a terminal that cannot grow is no trap.
+  void end_if_asked_while_too_small() {
+    if (too_small_ && keys_.contains(function_key(10))) throw ProgramEnded{};
   }
 
   TerminalCaps caps_;

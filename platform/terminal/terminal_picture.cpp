@@ -30,7 +30,7 @@ class PixelPicture : public TerminalPicture {
   PixelPicture(FrameWriter& writer, const TerminalCaps& caps) : writer_(writer), caps_(caps) {}
   std::string encode(const Adapter& adapter, const TerminalSize& size, bool first) override {
     std::string out;
-    if (first) out += writer_.notice("");  // a clean screen under the picture
+    if (first) out += writer_.notice("", 1, 1);  // a clean screen under the picture
     out += before_picture();
     out += caps_.move_to(1, 1);
     return out + picture(render_picture(adapter), size);

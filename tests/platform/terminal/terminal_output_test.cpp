@@ -516,10 +516,14 @@ TEST(TerminalOutput, ASuspensionContinueOrResizeAtTheStartIsNotLost) {
       return true;
     };
     auto drawn = [&] {
-      if (c.notice)
-        return screen.text(1, 1, 80).find(
-                   std::string(frontend_texts(Language::kRussian).terminal_too_small) + c.notice) ==
-               0;
+      if (c.notice) {
+        // The notice is wrapped to the width: its first two lines joined.
+        std::string first = screen.text(1, 1, 80), second = screen.text(2, 1, 80);
+        first.erase(first.find_last_not_of(' ') + 1);
+        return (first + ' ' + second)
+                   .find(std::string(frontend_texts(Language::kRussian).terminal_too_small) +
+                         c.notice) == 0;
+      }
       return screen.text(10, 31, 19) == "═╡  Что делать ?  ╞" &&
              screen.text(25, 23, 9) == "В Ы Б О Р";
     };

@@ -2,6 +2,7 @@
 // name) with the terminal front end, keys are sent as a person types them, and the captured
 // screen is checked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -61,6 +62,47 @@ TEST(TerminalRun, TooSmallATerminalIsToldAndTheProgramGoesOnWhenItGrows) {
   EXPECT_TRUE(session.wait_for("80 × 25", false)) << session.screen();
   session.send("F10");
   EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+}
+
+// A terminal of 80 × 24 (the size many open at) or narrower: the notice, wrapped to the width,
+// says to the end how to leave, and F10 or Esc 0 ends the program from there.
+TEST(TerminalRun, TheTooSmallNoticeFitsAndF10OrEscZeroLeavesIt) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  const struct {
+    const char* args;
+    const char* end;  // the notice's last word
+    const char* key;
+  } cases[] = {
+      {"", "программы.", "F10"},
+      {"--lang=en", "program.", "Escape 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    TmuxSession session(SIGNAL_SYNTHESIS_BINARY,
+                        std::string("--frontend=terminal --no-animation ") + c.args);
+    ASSERT_TRUE(session.wait_for("F1")) << session.screen();
+    for (int columns : {80, 60, 40, 30}) {
+      session.resize(columns, 24);
+      // The whole notice, its lines joined again: the size, then the way out.
+      const std::string size = std::to_string(columns) + " × 24. ";
+      std::string joined;
+      for (int tries = 0; tries < 100; ++tries) {
+        joined.clear();
+        for (char ch : session.screen()) {
+          if (ch == '\n') ch = ' ';
+          if (ch != ' ' || (!joined.empty() && joined.back() != ' ')) joined += ch;
+        }
+        if (joined.find(size) != std::string::npos && joined.find(c.end) != std::string::npos)
+          break;
+        usleep(50000);
+      }
+      EXPECT_NE(joined.find(size), std::string::npos) << joined;
+      EXPECT_NE(joined.find(c.end), std::string::npos) << columns << " columns:\n"
+                                                       << session.screen();
+    }
+    session.send(c.key);
+    EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+  }
 }
 
 // In English the terminal says the same, and the program leaves its English credit line.
