@@ -432,8 +432,9 @@ constexpr TextTable kTable{
                         "On a screen:\n"
                         "  --load=FILE           start with the circuit of FILE entered and "
                         "accepted\n"
-                        "  --netlist=FILE        start with the equations of the netlist entered "
-                        "and accepted\n",
+                        "  --netlist=FILE        start on the input screen with the netlist's "
+                        "equations typed in\n"
+                        "                        and the check dialog open (Enter accepts them)\n",
                     .name = "Transient analysis",
                     .comment = "Transients in a DC circuit",
                     .description = "Analyses the transient in a DC circuit described by two state "

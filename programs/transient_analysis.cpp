@@ -30,8 +30,10 @@ void run_transient_analysis_watched(platform::Adapter& adapter, platform::Fronte
 
 namespace {
 
+// With `typed`, the run starts on the input task with those texts in its cells.
 void Run(transient::TransientState& state, platform::Language language, platform::Adapter& adapter,
-         platform::Frontend& frontend, const ToolkitWatcher& watch) {
+         platform::Frontend& frontend, const ToolkitWatcher& watch,
+         const std::array<std::string, 9>* typed = nullptr) {
   const TransientAnalysisTexts& texts = TextsIn(language).transient_analysis;
   toolkit::Toolkit tk(adapter, frontend);
   if (watch) watch(tk);
@@ -41,10 +43,13 @@ void Run(transient::TransientState& state, platform::Language language, platform
 
   // The task of each menu item.
   shell::Shell::Dispatch dispatch;
-  dispatch[1] = [&] { transient::INPUTDATA(state, shell, texts.screens); };
+  dispatch[1] = [&] {
+    transient::INPUTDATA(state, shell, texts.screens, typed);
+    typed = nullptr;
+  };
   dispatch[2] = [&] { transient::SHOWRESULTS(state, shell, texts.screens); };
   dispatch[3] = [&] { shell.EXITPROGRAM(); };
-  shell.Run(dispatch);
+  shell.Run(dispatch, typed ? 1 : 0);
 }
 
 }  // namespace
@@ -55,6 +60,14 @@ void run_transient_analysis_watched_in(platform::Language language, platform::Ad
   state.EqCount = 2;
   state.PointCount = 0;
   Run(state, language, adapter, frontend, watch);
+}
+
+void run_transient_analysis_typed(std::array<std::string, 9> typed, platform::Language language,
+                                  platform::Adapter& adapter, platform::Frontend& frontend) {
+  transient::TransientState state;
+  state.EqCount = 2;
+  state.PointCount = 0;
+  Run(state, language, adapter, frontend, {}, &typed);
 }
 
 void run_transient_analysis_from(transient::TransientState state, platform::Language language,

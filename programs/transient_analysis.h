@@ -1,7 +1,9 @@
 // transient_analysis: transients of a DC circuit from its two state equations.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "platform/adapter.h"
 #include "platform/frontend.h"
@@ -28,6 +30,10 @@ void run_transient_analysis_watched(platform::Adapter& adapter, platform::Fronte
                                     const ToolkitWatcher& watch);
 void run_transient_analysis_watched_in(platform::Language language, platform::Adapter& adapter,
                                        platform::Frontend& frontend, const ToolkitWatcher& watch);
+// The same run started on the input screen with the nine texts (by entry number - 1) typed into
+// its cells, waiting in the check dialog as after the ninth value.
+void run_transient_analysis_typed(std::array<std::string, 9> typed, platform::Language language,
+                                  platform::Adapter& adapter, platform::Frontend& frontend);
 // The same run from the given state of the program, such as a test's computation cut short.
 void run_transient_analysis_from(transient::TransientState state, platform::Language language,
                                  platform::Adapter& adapter, platform::Frontend& frontend);

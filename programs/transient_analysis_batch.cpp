@@ -100,6 +100,17 @@ const platform::BatchMode kTransientAnalysisBatch{
     .takes_graph = true,
     .run = RunCircuit,
     .load = [](const platform::BatchRequest& request) -> platform::LocalizedProgramBody {
+      // A netlist starts on the input screen with its equations in the cells, so that the student
+      // sees them, in the check dialog; a circuit file with its data entered and accepted.
+      if (IsNetlist(request)) {
+        transient::TransientState state;
+        transient::NetlistCircuit circuit;
+        EnterFile(request, state, &circuit);
+        return [typed = circuit.typed](platform::Language language, platform::Adapter& adapter,
+                                       platform::Frontend& frontend) {
+          run_transient_analysis_typed(typed, language, adapter, frontend);
+        };
+      }
       return [state = AcceptedCircuit(request)](platform::Language language,
                                                 platform::Adapter& adapter,
                                                 platform::Frontend& frontend) {

@@ -23,7 +23,7 @@ void Shell::SetMainMenu() {
   // MenuChoice is left as the last menu (main menu or check dialog) left it.
 }
 
-void Shell::Run(const Dispatch& dispatch) {
+void Shell::Run(const Dispatch& dispatch, int first_choice) {
   toolkit::Console& console = tk_.console;
   BindExit();
   console.BindKey(5, [this] { ABOUTBOX(); });
@@ -34,7 +34,12 @@ void Shell::Run(const Dispatch& dispatch) {
     BindHelp(&Shell::HELPMAIN);
     SHOWMODE(0);
     SetMainMenu();
-    tk_.menu.MENUSELECT();
+    if (first_choice > 0) {
+      tk_.menu.globals.MenuChoice = first_choice;
+      first_choice = 0;
+    } else {
+      tk_.menu.MENUSELECT();
+    }
     const int choice = tk_.menu.globals.MenuChoice;
     SHOWMODE(static_cast<float>(choice));
     if (choice >= 0 && choice < static_cast<int>(dispatch.size())) {

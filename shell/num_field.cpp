@@ -58,6 +58,15 @@ void Shell::NUMFIELD(int row, int col, float& value, int NonNegative) {
   }
 }
 
+void Shell::TYPEDFIELD(int row, int col, float& value, std::string_view typed) {
+  const FieldConstants& field = table_.field;
+  DrawEntry(row, col, "", field.FieldMark);
+  for (std::size_t length = 1; length <= typed.size(); ++length)
+    DrawEntry(row, col, typed.substr(0, length), field.FieldMark);
+  DrawEntry(row, col, typed, " ");
+  value = ReadEntry(typed);
+}
+
 // The message line over the status bar: a window of exactly row 25, which the window stack does
 // not draw (too low for a box), so it is blanked here in its attribute.
 void Shell::RejectEntry(int row, int col, std::string_view message, int message_col) {

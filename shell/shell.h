@@ -42,8 +42,9 @@ class Shell {
 
   // Binds F10 to the exit routine and F5 to ABOUTBOX, then runs the main loop: clear the screen,
   // F1 to HELPMAIN, the bars of mode 0, the main menu, the bars of the chosen mode, its task, and
-  // again. Only the exit routine ends it.
-  [[noreturn]] void Run(const Dispatch& dispatch);
+  // again. Only the exit routine ends it. With `first_choice` the first round takes that item as
+  // chosen without showing the menu, as a run that starts on one of its tasks does.
+  [[noreturn]] void Run(const Dispatch& dispatch, int first_choice = 0);
 
   // Clears the screen and draws the title bar and the status bar of `mode`; the cursor stays where
   // it was (hidden), the text colours are left at light grey on blue.
@@ -59,6 +60,9 @@ class Shell {
   // Types a number into the cell at (row, col) of the top window until one within the program's
   // limit (and not negative where NonNegative = 1) is entered with Enter; returns it in value.
   void NUMFIELD(int row, int col, float& value, int NonNegative);
+  // The cell as NUMFIELD leaves it when `typed` (a text it takes and accepts) is typed there and
+  // Enter pressed, without waiting for a key; returns its value in value.
+  void TYPEDFIELD(int row, int col, float& value, std::string_view typed);
 
   // The "═╡ Проверка ╞" dialog over the input window. Returns with Accepted = 1 when the data were
   // accepted (the input window is still open), or with Accepted = 0 when the input task is to

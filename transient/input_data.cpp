@@ -87,7 +87,8 @@ const InputCell& CellOfEntry(int entry) {
   return kCells.at(static_cast<std::size_t>(entry - 1));
 }
 
-void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& texts) {
+void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& texts,
+               const std::array<std::string, 9>* typed) {
   toolkit::Console& console = shell.tk().console;
   toolkit::WindowStack& windows = shell.tk().windows;
   for (;;) {
@@ -97,7 +98,14 @@ void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& tex
     windows.MAKEWINDOW(3, 7, 19, kInputWindowWidth, toolkit::COLORATTR(0, 7), 2, 2, 1);
     windows.TITLEWINDOW(2, texts.input_title);
     DrawPicture(windows, texts);
-    for (const InputCell& cell : kCells) EnterValue(s, shell, cell);
+    for (std::size_t entry = 0; entry < kCells.size(); ++entry) {
+      const InputCell& cell = kCells[entry];
+      if (typed)
+        shell.TYPEDFIELD(cell.row, cell.col, s.TransientData.*cell.value, (*typed)[entry]);
+      else
+        EnterValue(s, shell, cell);
+    }
+    typed = nullptr;  // a repeated input is typed afresh
     StartIntegration(s);
     // From the data check on, F1 does nothing until the task returns.
     console.KeyOff(1);

@@ -3,6 +3,8 @@
 // fixed order, checked, corrected one at a time by their number and, once accepted, integrated.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "shell/shell.h"
@@ -11,7 +13,10 @@
 
 namespace transient {
 
-void INPUTDATA(TransientState& state, shell::Shell& shell, const TransientTexts& texts);
+// With `typed`, the first input takes those texts (by entry number - 1) as typed into the cells,
+// and the task waits first in the check dialog.
+void INPUTDATA(TransientState& state, shell::Shell& shell, const TransientTexts& texts,
+               const std::array<std::string, 9>* typed = nullptr);
 
 // DataCheck of the entered values: 0 when the duration or all four factors of the state
 // variables are 0.

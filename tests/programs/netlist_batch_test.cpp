@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,18 +81,39 @@ TEST(NetlistBatch, JsonCarriesTheEquationsInFullBesideTheRows) {
           .has("equations"));
 }
 
-TEST(NetlistStart, WithoutFormatStartsAsItsCircuitFileDoesWithLoad) {
+// The keys that type the values of a circuit file into the input screen from the main menu, each
+// as the file writes it ("NAME = VALUE"), without accepting them.
+std::string TypingKeys(const std::string& circuit_file) {
+  std::string keys = "Enter";
+  std::istringstream lines(circuit_file);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != '#' && line.find(" = ") != std::string::npos)
+      keys += " \"" + line.substr(line.find(" = ") + 3) + "\" Enter";
+  return keys;
+}
+
+// The final screen of a headless run (its dump, cursor and attributes included).
+std::string Screen(const std::string& start, const std::string& keys) {
+  const std::string dump = scratch_path("screen.json");
+  Output({start, "--frontend=headless", "--keys=" + keys, "--dump=" + dump, "--lang=en"});
+  return read_file(dump);
+}
+
+// Without --format the program starts on the input screen with the netlist's values in the cells,
+// waiting in the check dialog, exactly as after typing them; accepted, the results are those of
+// its circuit file.
+TEST(NetlistStart, WithoutFormatShowsTheEquationsInTheInputScreenAsIfTyped) {
   for (const std::string& name : kNetlists) {
     SCOPED_TRACE(name);
+    const std::string netlist = "--netlist=" + kExamples + name;
+    const std::string text = Output({netlist, "--format=circuit"});
     const std::string circuit = scratch_path("circuit.txt");
-    std::ofstream(circuit) << Output({"--netlist=" + kExamples + name, "--format=circuit"});
-    std::vector<std::string> screens;
-    for (const std::string& start : {"--netlist=" + kExamples + name, "--load=" + circuit}) {
-      const std::string dump = scratch_path("screen.json");
-      Output({start, "--frontend=headless", "--keys=Down Enter", "--dump=" + dump});
-      screens.push_back(read_file(dump));
-    }
-    EXPECT_EQ(screens[0], screens[1]);
+    std::ofstream(circuit) << text;
+    // Tab does nothing in the dialog: the screen is the one the start leaves.
+    EXPECT_EQ(Screen(netlist, "Tab"), Screen("--lang=en", TypingKeys(text) + " Tab"));
+    EXPECT_EQ(Screen(netlist, "Enter Down Enter"), Screen("--load=" + circuit, "Down Enter"));
+    // "Enter all again" types afresh into empty cells.
+    EXPECT_EQ(Screen(netlist, "Down Down Enter"), Screen("--lang=en", "Enter"));
   }
   const auto run =
       run_binary(TRANSIENT_ANALYSIS_BINARY, {"--netlist=" + kExamples + "series_rlc.cir",
