@@ -54,7 +54,13 @@ class WindowSound : public ::testing::Test {
     EXPECT_FALSE(window->sound_playing());
     window->close(adapter, false);
     window.reset();
-    return SamplesOf(test_support::read_file(played_), 0);
+    // A device plays silence until it is given the clip (SDL writes it while the device is still
+    // paused): what was played starts at the first sound.
+    std::vector<std::int16_t> played = SamplesOf(test_support::read_file(played_), 0);
+    const auto first_sound =
+        std::find_if(played.begin(), played.end(), [](std::int16_t s) { return s != 0; });
+    played.erase(played.begin(), first_sound);
+    return played;
   }
 
   const std::string played_ = test_support::scratch_path("played.raw");
@@ -66,10 +72,14 @@ TEST_F(WindowSound, PlaysTheSamplesTheBatchRunWrites) {
       SIGNAL_SYNTHESIS_BINARY,
       {"--spectrum=" + test_support::SpectrumExamplePath(), "--sound=" + wav});
   ASSERT_EQ(batch.status, 0) << batch.err;
-  const std::vector<std::int16_t> expected = SamplesOf(test_support::read_file(wav), 44);
+  std::vector<std::int16_t> expected = SamplesOf(test_support::read_file(wav), 44);
   ASSERT_EQ(expected.size(), 88200u);
+  const auto first_sound =
+      std::find_if(expected.begin(), expected.end(), [](std::int16_t s) { return s != 0; });
+  ASSERT_LT(first_sound - expected.begin(), 10);  // faded in from silence
 
   const std::vector<std::int16_t> played = Played({{.rate = 44100, .samples = expected}}, 0ms);
+  expected.erase(expected.begin(), first_sound);  // what is heard, as Played() takes it
   ASSERT_GE(played.size(), expected.size());
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin()));
   // Then silence until the device closed.
