@@ -99,6 +99,9 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .window_other_version = "модуль окна {1} версии {2}, а программа версии {3}",
     .window_cannot_open = "окно не открывается: {1}",
     .window_cannot_draw = "в окне нельзя рисовать: {1}",
+    .terminal_locale_missing =
+        "локаль \"{1}\" задана, но в системе не создана: создайте её (locale-gen или "
+        "dpkg-reconfigure locales) или задайте LANG=C.UTF-8",
     .terminal_needs_utf8 =
         "терминалу нужна локаль UTF-8, а набор знаков локали \"{1}\" - {2}: "
         "задайте LANG (или LC_ALL) с UTF-8, например LANG=C.UTF-8",
@@ -199,6 +202,9 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
         "the window front end at {1} is of version {2}, the program of version {3}",
     .window_cannot_open = "cannot open a window: {1}",
     .window_cannot_draw = "cannot draw in the window: {1}",
+    .terminal_locale_missing =
+        "the locale \"{1}\" is set but not generated on this machine: generate it (locale-gen "
+        "or dpkg-reconfigure locales) or set LANG=C.UTF-8",
     .terminal_needs_utf8 =
         "the terminal front end needs a UTF-8 locale, but the character set of "
         "the locale \"{1}\" is {2}: set LANG (or LC_ALL) to a UTF-8 locale, "

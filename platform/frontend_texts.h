@@ -49,14 +49,15 @@ struct FrontendTexts {
   std::string_view not_a_terminal;   // or_window in a build with a window, else nothing
   std::string_view or_window;
   std::string_view no_window_in_build;
-  std::string_view window_path_unknown;   // the reason
-  std::string_view window_not_installed;  // the module's path
-  std::string_view window_cannot_load;    // the reason
-  std::string_view window_not_a_module;   // the module's path
-  std::string_view window_other_version;  // the module's path, its version, the program's
-  std::string_view window_cannot_open;    // the reason
-  std::string_view window_cannot_draw;    // the reason
-  std::string_view terminal_needs_utf8;   // the locale, its character set
+  std::string_view window_path_unknown;      // the reason
+  std::string_view window_not_installed;     // the module's path
+  std::string_view window_cannot_load;       // the reason
+  std::string_view window_not_a_module;      // the module's path
+  std::string_view window_other_version;     // the module's path, its version, the program's
+  std::string_view window_cannot_open;       // the reason
+  std::string_view window_cannot_draw;       // the reason
+  std::string_view terminal_locale_missing;  // the locale
+  std::string_view terminal_needs_utf8;      // the locale, its character set
   std::string_view terminal_type_missing;
   std::string_view terminal_type_unknown;  // the type
   std::string_view terminal_no_cursor;     // the type

@@ -36,8 +36,18 @@ constexpr auto kGraphicsQueryTime = 150ms;
 // has none to give.
 constexpr std::size_t kLongestGraphicsReply = 4096;
 
+// The locale the environment names for characters (LC_ALL, LC_CTYPE, LANG, the first one set).
+std::string locale_asked() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "";
+}
+
 void require_utf8_locale(const FrontendTexts& texts) {
-  std::setlocale(LC_CTYPE, "");
+  // A locale that is set but not generated on this machine leaves the process in "C": the
+  // message names the one asked for and how to make it.
+  if (!std::setlocale(LC_CTYPE, "") && !locale_asked().empty())
+    throw std::runtime_error(filled(texts.terminal_locale_missing, {locale_asked()}));
   std::string codeset = nl_langinfo(CODESET);
   if (codeset != "UTF-8") {
     const char* current = std::setlocale(LC_CTYPE, nullptr);

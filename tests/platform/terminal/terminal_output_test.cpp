@@ -413,6 +413,18 @@ TEST(TerminalOutput, TheFirstFrameGoesOutBeforeTheTerminalSaysWhichPicturesItSho
       << "no sixel picture; the screen shows: " << screen.text(1, 1, 80);
 }
 
+// A locale that is set but not generated is named, with the ways to mend it, rather than "C".
+TEST(TerminalOutput, ALocaleNotGeneratedIsNamedWithTheFix) {
+  PtyRun run(SIGNAL_SYNTHESIS_BINARY, "xterm-256color", true, {25, 80, 0, 0},
+             {{"LANG", "xx_YY.UTF-8"}});
+  ASSERT_TRUE(run.pump_until([&] { return run.exited(); }));
+  run.drain();
+  EXPECT_EQ(run.exit_status(), 1);
+  EXPECT_NE(run.output.find("\"xx_YY.UTF-8\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("locale-gen"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("LANG=C.UTF-8"), std::string::npos) << run.output;
+}
+
 // Terminal types whose entries ask for padding: the delays are not printed as text, on the
 // program's screen or after it.
 TEST(TerminalOutput, PaddingIsNeverPrinted) {
