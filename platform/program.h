@@ -22,13 +22,20 @@ using ProgramBody = std::function<void(Adapter& adapter, Frontend& frontend)>;
 using LocalizedProgramBody =
     std::function<void(Language language, Adapter& adapter, Frontend& frontend)>;
 
+// What a batch run writes on standard output, as --format= names it.
+enum class OutputFormat { kCsv, kJson, kCircuit, kSpectrum };
+constexpr std::string_view kOutputFormatNames[] = {"csv", "json", "circuit", "spectrum"};
+constexpr std::string_view format_name(OutputFormat format) {
+  return kOutputFormatNames[static_cast<std::size_t>(format)];
+}
+
 // What a batch run is asked for: one data file in, the results out on standard output.
 struct BatchRequest {
-  std::string input;                       // the data file, "-" for standard input
-  std::string format;                      // one of the input's formats
-  std::string graph;                       // a picture of the graph to write as well, or empty
-  std::string sound = {};                  // the sound of the results to write as well, or empty
-  Language language = Language::kRussian;  // of the texts in the picture of the graph
+  std::string input;                         // the data file, "-" for standard input
+  OutputFormat format = OutputFormat::kCsv;  // one of the input's formats
+  std::string graph;                         // a picture of the graph to write as well, or empty
+  std::string sound = {};                    // the sound of the results to write as well, or empty
+  Language language = Language::kRussian;    // of the texts in the picture of the graph
   std::string option = {};  // the input's option ("--circuit"); empty for the first input
 };
 
@@ -40,8 +47,9 @@ struct BatchInputError : PersonError {
 
 // A kind of data file a batch mode reads, named by its option.
 struct BatchInput {
-  std::string_view option;                                  // "--spectrum"
-  std::vector<std::string_view> formats = {"csv", "json"};  // of --format; the first by default
+  std::string_view option;  // "--spectrum"
+  // Of --format; the first by default.
+  std::vector<OutputFormat> formats = {OutputFormat::kCsv, OutputFormat::kJson};
   // Given without --format, the file starts the program on a screen, as --load does.
   bool starts_screen = false;
 };

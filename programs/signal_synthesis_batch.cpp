@@ -57,17 +57,19 @@ platform::BatchOutput WithPictureAndSound(std::string text, const synthesis::Syn
   if (!request.graph.empty())
     output.files.push_back(GraphFile(state, request.graph, request.language));
   if (!request.sound.empty())
-    output.files.emplace_back(request.sound,
-                              platform::wav_bytes(synthesis::SoundClipOf(state).samples,
-                                                  synthesis::kSoundRate));
+    output.files.emplace_back(
+        request.sound,
+        platform::wav_bytes(synthesis::SoundClipOf(state).samples, synthesis::kSoundRate));
   return output;
 }
 
 platform::BatchOutput RunSpectrum(const platform::BatchRequest& request) {
   synthesis::SynthesisState state = AcceptedSpectrum(request);
   const shell::ResultsFile results = synthesis::ResultsOf(state);
-  return WithPictureAndSound(
-      request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results), state, request);
+  return WithPictureAndSound(request.format == platform::OutputFormat::kJson
+                                 ? shell::ToJson(results)
+                                 : shell::ToCsv(results),
+                             state, request);
 }
 
 // The spectrum of the samples in the file, as a spectrum file that --spectrum reads.
@@ -106,7 +108,8 @@ platform::BatchOutput RunBatch(const platform::BatchRequest& request) {
 }  // namespace
 
 const platform::BatchMode kSignalSynthesisBatch{
-    .inputs = {{.option = "--spectrum"}, {.option = "--samples", .formats = {"spectrum"}}},
+    .inputs = {{.option = "--spectrum"},
+               {.option = "--samples", .formats = {platform::OutputFormat::kSpectrum}}},
     .help = kConsoleText<&LanguageTexts::signal_synthesis, &ConsoleTexts::batch_help>,
     .takes_graph = true,
     .takes_sound = true,

@@ -72,7 +72,7 @@ platform::BatchOutput RunCircuit(const platform::BatchRequest& request) {
   transient::NetlistCircuit circuit;
   const bool netlist = IsNetlist(request);
   EnterFile(request, state, netlist ? &circuit : nullptr);
-  if (request.format == "circuit")
+  if (request.format == platform::OutputFormat::kCircuit)
     return {.text = transient::CircuitFileOf(
                 circuit, TextsIn(request.language).transient_analysis.netlist_file),
             .files = {}};
@@ -81,9 +81,10 @@ platform::BatchOutput RunCircuit(const platform::BatchRequest& request) {
   const transient::CircuitAnalysis analysis = transient::AnalyseCircuit(state);
   results.json_members.push_back(transient::AnalysisMember(analysis));
   if (netlist) results.json_members.push_back(transient::EquationsMember(circuit));
-  platform::BatchOutput output{
-      .text = request.format == "json" ? shell::ToJson(results) : shell::ToCsv(results),
-      .files = {}};
+  platform::BatchOutput output{.text = request.format == platform::OutputFormat::kJson
+                                           ? shell::ToJson(results)
+                                           : shell::ToCsv(results),
+                               .files = {}};
   if (!request.graph.empty())
     output.files.push_back(GraphFile(state, analysis, request.graph, request.language));
   return output;
@@ -94,7 +95,8 @@ platform::BatchOutput RunCircuit(const platform::BatchRequest& request) {
 const platform::BatchMode kTransientAnalysisBatch{
     .inputs = {{.option = "--circuit"},
                {.option = "--netlist",
-                .formats = {"csv", "json", "circuit"},
+                .formats = {platform::OutputFormat::kCsv, platform::OutputFormat::kJson,
+                            platform::OutputFormat::kCircuit},
                 .starts_screen = true}},
     .help = kConsoleText<&LanguageTexts::transient_analysis, &ConsoleTexts::batch_help>,
     .takes_graph = true,

@@ -71,9 +71,16 @@ constexpr OwnedOption kWindowOptions[] = {
 };
 
 const FrontendEntry kFrontends[] = {
-    {.name = "terminal", .check = check_terminal, .make = make_terminal},
-    {.name = "headless", .options = kHeadlessOptions, .make = make_headless},
-    {.name = "window",
+    {.kind = FrontendKind::kTerminal,
+     .name = "terminal",
+     .check = check_terminal,
+     .make = make_terminal},
+    {.kind = FrontendKind::kHeadless,
+     .name = "headless",
+     .options = kHeadlessOptions,
+     .make = make_headless},
+    {.kind = FrontendKind::kWindow,
+     .name = "window",
      .options = kWindowOptions,
      .built = kWindowBuilt,
      .not_built = &FrontendTexts::no_window_in_build,
@@ -86,10 +93,10 @@ std::span<const FrontendEntry> frontend_registry() {
   return kFrontends;
 }
 
-const FrontendEntry* find_frontend(std::string_view name) {
+const FrontendEntry& find_frontend(FrontendKind kind) {
   for (const FrontendEntry& entry : kFrontends)
-    if (entry.name == name) return &entry;
-  return nullptr;
+    if (entry.kind == kind) return entry;
+  return kFrontends[0];
 }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ struct FrontendStart {
 };
 
 struct FrontendEntry {
-  std::string_view name;  // "headless"
+  FrontendKind kind;
+  std::string_view name;  // "headless", as --frontend= takes it
   std::span<const OwnedOption> options{};
   bool built = true;
   // Why a build without it refuses it.
@@ -45,7 +46,7 @@ struct FrontendEntry {
 // In the order --frontend= lists them; the first is the one chosen by default.
 std::span<const FrontendEntry> frontend_registry();
 
-// The entry of that name, or nullptr.
-const FrontendEntry* find_frontend(std::string_view name);
+// The entry of that front end.
+const FrontendEntry& find_frontend(FrontendKind kind);
 
 }  // namespace platform

@@ -97,16 +97,22 @@ std::optional<std::string> option_value(std::string_view arg, std::string_view n
   return std::string(rest.substr(1));
 }
 
-std::string one_of(std::string_view option, const std::string& value,
-                   const std::vector<std::string_view>& allowed, Language language) {
-  for (std::string_view choice : allowed)
-    if (value == choice) return value;
+// The place of `value` among the values the option allows.
+std::size_t choice_of(std::string_view option, const std::string& value,
+                      const std::vector<std::string_view>& allowed, Language language) {
+  for (std::size_t i = 0; i < allowed.size(); ++i)
+    if (value == allowed[i]) return i;
   std::string list;
   for (std::string_view choice : allowed) {
     if (!list.empty()) list += '|';
     list += choice;
   }
   throw usage_error(language, &FrontendTexts::invalid_value, {value, option, list});
+}
+
+std::string one_of(std::string_view option, const std::string& value,
+                   const std::vector<std::string_view>& allowed, Language language) {
+  return std::string(allowed[choice_of(option, value, allowed, language)]);
 }
 
 std::string file_name(std::string_view option, const std::string& value, Language language) {
@@ -119,7 +125,7 @@ enum class Action { kRun, kBatch, kHelp, kVersion };
 // The options of a batch run, when the program has a batch mode; false for any other option. The
 // format is checked once the input is known: each input has formats of its own.
 bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchRequest& request,
-                        Language language) {
+                        std::string& format, Language language) {
   if (!batch) return false;
   for (const BatchInput& input : batch->inputs) {
     if (auto file = option_value(arg, input.option, language)) {
@@ -128,8 +134,8 @@ bool parse_batch_option(std::string_view arg, const BatchMode* batch, BatchReque
       return true;
     }
   }
-  if (auto format = option_value(arg, "--format", language)) {
-    request.format = *format;
+  if (auto given = option_value(arg, "--format", language)) {
+    format = *given;
   } else if (auto graph =
                  batch->takes_graph ? option_value(arg, "--graph", language) : std::nullopt) {
     request.graph = file_name("--graph", *graph, language);
@@ -164,17 +170,24 @@ std::vector<std::string_view> frontend_names() {
   return names;
 }
 
+std::vector<std::string_view> format_names(const std::vector<OutputFormat>& formats) {
+  std::vector<std::string_view> names;
+  for (OutputFormat format : formats) names.push_back(format_name(format));
+  return names;
+}
+
 // `load` is the file a run on a screen starts with, if any.
 Action parse_command_line(int argc, char** argv, const ProgramInfo& info, LaunchOptions& options,
                           BatchRequest& batch, BatchRequest& load) {
   std::string_view screen_option;  // the first option of a run on a screen
+  std::string format;              // as --format= gives it, checked once the input is known
   options.language = language_asked(argc, argv);
   const Language language = options.language;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return Action::kHelp;
     if (arg == "--version") return Action::kVersion;
-    if (parse_batch_option(arg, info.batch, batch, language)) continue;
+    if (parse_batch_option(arg, info.batch, batch, format, language)) continue;
     // Runs on a screen and batch runs alike speak the language asked for.
     if (auto lang = option_value(arg, "--lang", language)) {
       one_of("--lang", *lang, language_codes(), language);
@@ -194,7 +207,8 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
     } else if (arg == "--no-animation") {
       options.no_animation = true;
     } else if (auto frontend = option_value(arg, "--frontend", language)) {
-      options.frontend = one_of("--frontend", *frontend, frontend_names(), language);
+      options.frontend =
+          frontend_registry()[choice_of("--frontend", *frontend, frontend_names(), language)].kind;
     } else if (auto keys = option_value(arg, "--keys", language)) {
       options.keys = *keys;
       options.keys_given = true;
@@ -218,14 +232,14 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
   const std::string input_file = std::string(info.batch->inputs.front().option) + "=" +
                                  std::string(frontend_texts(language).file);
   if (batch.input.empty()) {
-    if (!batch.format.empty())
+    if (!format.empty())
       throw usage_error(language, &FrontendTexts::needs, {"--format", input_file});
     if (!batch.graph.empty())
       throw usage_error(language, &FrontendTexts::needs, {"--graph", input_file});
     return Action::kRun;
   }
   const BatchInput& input = input_named(*info.batch, batch.option);
-  if (input.starts_screen && batch.format.empty() && batch.graph.empty() && info.batch->load) {
+  if (input.starts_screen && format.empty() && batch.graph.empty() && info.batch->load) {
     if (!load.input.empty())
       throw usage_error(language, &FrontendTexts::one_start_file, {"--load", input.option});
     load = batch;
@@ -233,8 +247,10 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
   }
   if (!screen_option.empty())
     throw usage_error(language, &FrontendTexts::without_screen, {input.option, screen_option});
-  batch.format = batch.format.empty() ? std::string(input.formats.front())
-                                      : one_of("--format", batch.format, input.formats, language);
+  batch.format =
+      format.empty()
+          ? input.formats.front()
+          : input.formats[choice_of("--format", format, format_names(input.formats), language)];
   batch.language = options.language;
   batch.sound = options.sound;
   return Action::kBatch;
@@ -254,8 +270,8 @@ int run_batch(const ProgramInfo& info, const BatchRequest& request) {
 // The chosen front end (the first of the registry by default), checked against the machine and
 // the rest of the command line; throws UsageError.
 const FrontendEntry& check_frontend(LaunchOptions& options) {
-  if (options.frontend.empty()) options.frontend = frontend_registry().front().name;
-  const FrontendEntry& chosen = *find_frontend(options.frontend);
+  if (!options.frontend) options.frontend = frontend_registry().front().kind;
+  const FrontendEntry& chosen = find_frontend(*options.frontend);
   if (!chosen.built) throw usage_error(options.language, chosen.not_built);
   if (chosen.check) chosen.check(options);
   // The options of another front end; the last entry's are told first.

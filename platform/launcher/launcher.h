@@ -14,6 +14,7 @@
 // (frontend_registry.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/language.h"
@@ -21,9 +22,12 @@
 
 namespace platform {
 
+// The front ends of a native run; their names for --frontend= stand in the registry.
+enum class FrontendKind { kTerminal, kHeadless, kWindow };
+
 struct LaunchOptions {
-  std::string frontend;  // "terminal", "headless" or "window"
-  std::string keys;      // key script (headless)
+  std::optional<FrontendKind> frontend;  // the registry's first when not given
+  std::string keys;                      // key script (headless)
   bool keys_given = false;
   std::string dump;  // JSON dump file (headless)
   std::string png;   // PNG file (headless)

@@ -60,7 +60,9 @@ std::string Cells(const test_support::HeadlessRun& run, int row, int col, int wi
 }
 
 TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
-  const std::string csv = programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}).text;
+  const std::string csv =
+      programs::kSignalSynthesisBatch.run({kSpectrumExample, platform::OutputFormat::kCsv, ""})
+          .text;
   const auto rows = CsvRows(csv);
   ASSERT_EQ(rows.size(), 25u);
   ASSERT_EQ(rows[0].size(), 9u);
@@ -88,10 +90,12 @@ TEST(SpectrumBatch, PrintsTheResultsTableOfTheScreenValueForValue) {
 }
 
 TEST(SpectrumBatch, JsonHoldsTheSameValuesAsCsv) {
-  const auto rows =
-      CsvRows(programs::kSignalSynthesisBatch.run({kSpectrumExample, "csv", ""}).text);
+  const auto rows = CsvRows(
+      programs::kSignalSynthesisBatch.run({kSpectrumExample, platform::OutputFormat::kCsv, ""})
+          .text);
   const test_support::JsonValue json = test_support::parse_json(
-      programs::kSignalSynthesisBatch.run({kSpectrumExample, "json", ""}).text);
+      programs::kSignalSynthesisBatch.run({kSpectrumExample, platform::OutputFormat::kJson, ""})
+          .text);
   ASSERT_EQ(json["rows"].array().size(), 24u);
   for (std::size_t k = 0; k < 24; ++k) {
     EXPECT_EQ(json["rows"][k]["value_shown"].string(), rows[k + 1][1]);
@@ -109,7 +113,7 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
         std::pair{&programs::kTransientAnalysisBatch, kCircuitExample}}) {
     SCOPED_TRACE(example);
     const std::string text = read_file(example);
-    const std::string expected = batch->run({example, "csv", ""}).text;
+    const std::string expected = batch->run({example, platform::OutputFormat::kCsv, ""}).text;
     std::string windows, tabs = text;
     for (char ch : text) windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     std::replace(tabs.begin(), tabs.end(), ' ', '\t');
@@ -123,7 +127,7 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
       const std::string path = scratch_path("variant.txt");
       std::ofstream(path, std::ios::binary) << variant;
       try {
-        EXPECT_EQ(batch->run({path, "csv", ""}).text, expected) << label;
+        EXPECT_EQ(batch->run({path, platform::OutputFormat::kCsv, ""}).text, expected) << label;
       } catch (const platform::BatchInputError& error) {
         ADD_FAILURE() << label << ": " << error.what();
       }
@@ -132,8 +136,9 @@ TEST(Batch, FilesFromOtherEditorsReadAsTheExamples) {
 }
 
 TEST(CircuitBatch, PrintsEveryRowOfTheResultsTableValueForValue) {
-  const auto rows =
-      CsvRows(programs::kTransientAnalysisBatch.run({kCircuitExample, "csv", ""}).text);
+  const auto rows = CsvRows(
+      programs::kTransientAnalysisBatch.run({kCircuitExample, platform::OutputFormat::kCsv, ""})
+          .text);
   ASSERT_EQ(rows[0], (std::vector<std::string>{"t_shown", "t", "u_shown", "u", "i_shown", "i",
                                                "out_of_range"}));
   EXPECT_EQ(rows[1][6], "no");

@@ -94,8 +94,8 @@ TEST_P(AnalysisJson, AgreesWithAnIndependentComputation) {
   std::ofstream(path) << "tk " << c.tk << "\na10 " << c.a10 << "\na11 " << c.a11 << "\na12 "
                       << c.a12 << "\na20 " << c.a20 << "\na21 " << c.a21 << "\na22 " << c.a22
                       << "\nUc0 " << c.Uc0 << "\niL0 " << c.iL0 << "\n";
-  const test_support::JsonValue json =
-      test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}).text);
+  const test_support::JsonValue json = test_support::parse_json(
+      programs::kTransientAnalysisBatch.run({path, platform::OutputFormat::kJson, ""}).text);
   const test_support::JsonValue& a = json["analysis"];
 
   // The data as the program holds it: every value a float.
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalysisJson, EachExampleIsOfItsKind) {
   for (const std::string kind : {"aperiodic", "critical", "oscillatory"}) {
     const std::string path = std::string(PROJECT_SOURCE_DIR) + "/examples/circuit_" + kind + ".txt";
-    const auto json =
-        test_support::parse_json(programs::kTransientAnalysisBatch.run({path, "json", ""}).text);
+    const auto json = test_support::parse_json(
+        programs::kTransientAnalysisBatch.run({path, platform::OutputFormat::kJson, ""}).text);
     EXPECT_EQ(json["analysis"]["kind"].string(), kind);
     EXPECT_EQ(json["out_of_range"].string(), "no");
   }

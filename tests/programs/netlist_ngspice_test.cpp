@@ -105,10 +105,10 @@ struct Row {
 
 // The program's rows of the netlist, in full.
 std::vector<Row> ProgramRows(const std::string& netlist) {
-  const std::string csv =
-      programs::kTransientAnalysisBatch
-          .run({netlist, "csv", "", "", platform::Language::kEnglish, "--netlist"})
-          .text;
+  const std::string csv = programs::kTransientAnalysisBatch
+                              .run({netlist, platform::OutputFormat::kCsv, "", "",
+                                    platform::Language::kEnglish, "--netlist"})
+                              .text;
   std::istringstream lines(csv);
   std::vector<Row> rows;
   std::string line;

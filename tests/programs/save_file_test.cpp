@@ -71,9 +71,10 @@ TEST(SaveFile, F2OnTheTableWritesItsCsvAndTheBoxClosesOntoTheTable) {
   const std::string name = saved[0].filename().string();
   EXPECT_TRUE(name.starts_with("signal_synthesis-table-")) << name;
   EXPECT_TRUE(name.ends_with(".csv")) << name;
-  EXPECT_EQ(
-      read_file(saved[0].string()),
-      programs::kSignalSynthesisBatch.run({test_support::SpectrumExamplePath(), "csv", ""}).text);
+  EXPECT_EQ(read_file(saved[0].string()),
+            programs::kSignalSynthesisBatch
+                .run({test_support::SpectrumExamplePath(), platform::OutputFormat::kCsv, ""})
+                .text);
   // The box names the file, and any key gives the table back cell for cell.
   EXPECT_NE(box.find(name), std::string::npos);
   EXPECT_NE(box.find("Файл записан в текущий каталог:"), std::string::npos);
@@ -122,9 +123,9 @@ TEST(SaveFile, F2OnTheTransientResultsWritesEveryRowNotOnlyThePage) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_TRUE(saved[0].filename().string().starts_with("transient_analysis-results-"));
   const std::string csv = read_file(saved[0].string());
-  EXPECT_EQ(
-      csv,
-      programs::kTransientAnalysisBatch.run({test_support::CircuitExamplePath(), "csv", ""}).text);
+  EXPECT_EQ(csv, programs::kTransientAnalysisBatch
+                     .run({test_support::CircuitExamplePath(), platform::OutputFormat::kCsv, ""})
+                     .text);
   EXPECT_GT(std::count(csv.begin(), csv.end(), '\n'), 16);
 }
 

@@ -145,7 +145,8 @@ TEST(GraphExploration, EnterKeepsTheExploredValuesAsIfTypedAndEscLeavesTheData) 
     SynthesisState explored = Entered(ExampleExplored());
     std::ofstream(file) << SpectrumFileText(explored, kField, {});
   }
-  const std::string csv = programs::kSignalSynthesisBatch.run({file, "csv", ""}).text;
+  const std::string csv =
+      programs::kSignalSynthesisBatch.run({file, platform::OutputFormat::kCsv, ""}).text;
   std::istringstream lines(csv);
   std::string line;
   std::getline(lines, line);  // the header
