@@ -39,6 +39,14 @@ for program in signal_synthesis transient_analysis; do
     (cd "$prefix" && PATH="$prefix/bin:$PATH" eval "$example" && [ -s screen.json ] && [ -s screen.png ]) ||
       fail "the example of $page does not run: $example"
     rm -f "$prefix/screen.json" "$prefix/screen.png"
+    # The batch example, its example file where this prefix has it.
+    example=$(sed -n "/^ *$program --\(graph\|format\)=/,/[^\]\$/p" <<<"$text" | tr -d '\\\n')
+    [ -n "$example" ] || fail "man page $page has no batch example"
+    example=${example//\/usr\/share/$prefix\/share}
+    output=${example##*> }
+    (cd "$prefix" && PATH="$prefix/bin:$PATH" eval "$example" && [ -s "$output" ]) ||
+      fail "the batch example of $page does not run: $example"
+    rm -f "$prefix/$output" "$prefix/square_wave.png"
   done
   # So does the example of --help, in each language, and it leaves the program running.
   for lang in en ru; do
