@@ -22,7 +22,8 @@
 // ProgramEnded, which no front end throws from present() or pace().
 //
 // Files the program hands out (its saved tables and pictures) leave through save_file() and
-// save_screen_picture(); a sound it plays is handed over whole through play_sound().
+// save_screen_picture(); a sound it plays is handed over whole through play_sound(); what a
+// settled screen means in words reaches the front end through describe().
 #pragma once
 
 #include <chrono>
@@ -37,6 +38,7 @@
 #include "platform/clock.h"
 #include "platform/key.h"
 #include "platform/saved_file.h"
+#include "platform/screen_description.h"
 
 namespace platform {
 
@@ -77,6 +79,9 @@ class Frontend {
   virtual void pace(const Adapter& adapter, int cells) = 0;
   // The program is over (`ended`: through its exit routine); the front end gives its display back.
   virtual void close(const Adapter& adapter, bool ended) = 0;
+  // What the screen about to be presented means, in words (screen_description.h), handed over
+  // just before present(); a front end that has no use for it ignores it.
+  virtual void describe(const ScreenDescription& /*description*/) {}
 
   // Hands the person a file the program made, named after `stem` ("signal_synthesis-table"), the
   // time and `extension` (see saved_file.h): on this computer a new file in the current

@@ -1,7 +1,9 @@
 // The title and status bars of every screen, and the "not all data" box.
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/screen_text.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -39,7 +41,7 @@ void Shell::NODATABOX() {
   windows.MAKEWINDOW(11, 24, 5, kNoDataWidth, toolkit::COLORATTR(14, 4), 2, 2, 1);
   windows.TITLEWINDOW(6, table_.texts.close_title);
   windows.WPRINTC(2, table_.texts.no_data);
-  tk_.console.WaitKeys(1);
+  WaitOverMessage(platform::readable_text(table_.texts.no_data));
   windows.REMOVEWINDOW();
 }
 
@@ -87,8 +89,15 @@ void Shell::NOTICEBOX(std::string_view first, std::string_view second, bool good
   windows.TITLEWINDOW(6, texts.close_title);
   windows.WPRINTC(2, first);
   windows.WPRINTC(3, second);
-  tk_.console.WaitKeys(1);
+  std::string message = platform::readable_text(first);
+  if (!second.empty()) message += ' ' + platform::readable_text(second);
+  WaitOverMessage(std::move(message));
   windows.REMOVEWINDOW();
+}
+
+void Shell::WaitOverMessage(std::string message) {
+  const platform::DescribedWhile saying(tk_.console.description().message, std::move(message));
+  tk_.console.WaitKeys(1);
 }
 
 }  // namespace shell

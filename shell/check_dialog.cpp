@@ -1,6 +1,7 @@
 // The data check dialog shown over an input screen once its values are typed.
 #include <cmath>
 
+#include "platform/screen_text.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -42,7 +43,8 @@ void Shell::CHECKDIALOG(const InputScreen& input, int& Accepted) {
                              1);
           windows.WPRINTC(1, table_.texts.number_prompt);
           windows.WPRINTC(2, check.second_prompt);
-          NUMFIELD(3, check.number_column, ItemNumber, 1);
+          NUMFIELD(3, check.number_column, ItemNumber, 1,
+                   platform::readable_text(table_.texts.number_prompt));
           windows.REMOVEWINDOW();
           if (check.round_down) ItemNumber = std::floor(ItemNumber);
           if (ItemNumber >= check.first_item && ItemNumber <= check.last_item) break;

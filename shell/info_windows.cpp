@@ -1,4 +1,9 @@
 // The help and about windows, each a function-key handler.
+#include <span>
+#include <string>
+#include <utility>
+
+#include "platform/screen_text.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -28,6 +33,16 @@ void Shell::ShowInfoWindow(const InfoWindow& window, int key, bool help) {
     else
       windows.WPRINT(line.row, line.col, line.text);
   }
+  // A window without a title (the about box) is a message: its lines are what it says.
+  std::string message;
+  for (const WindowLine& line :
+       window.title.empty() ? window.lines : std::span<const WindowLine>{}) {
+    const std::string text = platform::readable_text(line.text);
+    if (text.empty()) continue;
+    if (!message.empty()) message += ' ';
+    message += text;
+  }
+  const platform::DescribedWhile saying(console.description().message, std::move(message));
   // Any key closes the window, also an extended one.
   std::string& closing_key = *key_;
   do closing_key = console.ReadKey();

@@ -4,6 +4,7 @@
 
 #include "platform/cp866.h"
 #include "platform/key.h"
+#include "platform/screen_text.h"
 #include "shell/field_entry.h"
 #include "shell/shell.h"
 
@@ -17,13 +18,18 @@ void Shell::DrawEntry(int row, int col, std::string_view text, std::string_view 
   tk_.windows.WPRINT(row, col, line);
 }
 
-void Shell::NUMFIELD(int row, int col, float& value, int NonNegative) {
+void Shell::NUMFIELD(int row, int col, float& value, int NonNegative, std::string_view label) {
   const FieldConstants& field = table_.field;
   toolkit::Console& console = tk_.console;
   // HasPoint is whether EntryText holds a "."; CanAppend looks there.
   std::string EntryText;
+  // The entry is digits, points and minus signs, the same in CP866 and UTF-8.
+  platform::ScreenDescription& described = console.description();
+  const platform::DescribedWhile naming(described.field, std::string(label));
+  const platform::DescribedWhile typing(described.field_value, "");
   DrawEntry(row, col, "", field.FieldMark);
   for (;;) {
+    described.field_value = EntryText;
     platform::KeyString key;
     do key = console.ReadKey();
     while (key.empty());
@@ -75,7 +81,7 @@ void Shell::RejectEntry(int row, int col, std::string_view message, int message_
   windows.MAKEWINDOW(25, 1, 1, 80, attr, 0, 0, 0);
   if (!windows.current().refused) tk_.video.QFILL(25, 1, 1, 80, ' ', attr);
   windows.WPRINT(0, message_col, message);
-  tk_.console.WaitKeys(1);
+  WaitOverMessage(platform::readable_text(message));
   windows.REMOVEWINDOW();
   const auto blanks = static_cast<std::size_t>(table_.field.MaxLen) - 1;
   DrawEntry(row, col, "▄"_cp, std::string(blanks, ' '));

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/saved_file.h"
 #include "shell/program_table.h"
@@ -59,7 +60,9 @@ class Shell {
 
   // Types a number into the cell at (row, col) of the top window until one within the program's
   // limit (and not negative where NonNegative = 1) is entered with Enter; returns it in value.
-  void NUMFIELD(int row, int col, float& value, int NonNegative);
+  // `label` (UTF-8, as platform::readable_text reads the screen's words) names the field in the
+  // screen's description.
+  void NUMFIELD(int row, int col, float& value, int NonNegative, std::string_view label = {});
   // The cell as NUMFIELD leaves it when `typed` (a text it takes and accepts) is typed there and
   // Enter pressed, without waiting for a key; returns its value in value.
   void TYPEDFIELD(int row, int col, float& value, std::string_view typed);
@@ -100,6 +103,8 @@ class Shell {
 
  private:
   void ShowInfoWindow(const InfoWindow& window, int key, bool help);
+  // Waits for one key while a box says `message` (UTF-8) in the screen's description.
+  void WaitOverMessage(std::string message);
   void RejectEntry(int row, int col, std::string_view message, int message_col);
   void DrawEntry(int row, int col, std::string_view text, std::string_view tail);
   void SetMainMenu();

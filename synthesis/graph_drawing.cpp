@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/screen_text.h"
 #include "shell/plot.h"
+#include "synthesis/value_format.h"
 #include "toolkit/format_number.h"
 
 namespace synthesis {
@@ -96,6 +98,24 @@ void DrawGraphOn(toolkit::Console& console, const SynthesisState& scales,
   // of its own axis.
   for (int axis_y : {kOriginY, kOriginY - 1})
     plot.Polyline(CurvePoints(scales, signal, scale_index, axis_y));
+}
+
+std::string GraphDescription(const SynthesisState& state, const SynthesisTexts& texts,
+                             std::string_view title) {
+  const auto& labels = state.ScaleLabel[ScaleOf(state.ScaleIndex)];
+  auto figure = [](std::string_view label, std::string_view format, float value) {
+    return platform::readable_label(label) + " = " +
+           platform::readable_text(toolkit::FormatNumber(format, value));
+  };
+  std::string text(title);
+  text += ": " + platform::readable_text(texts.value_head) + " " +
+          platform::readable_text(labels[SynthesisState::kScaleLabels]) + " … " +
+          platform::readable_text(labels[1]);
+  text +=
+      ", " + platform::readable_text(texts.angle_head) + " 0 … " + std::to_string(kLastCurveDegree);
+  text += "; " + figure(texts.max_label, ValueFormatFor(state.TableMax), state.SignalMax);
+  text += "; " + figure(texts.mean_label, kMeanFormat, state.SignalMean);
+  return text;
 }
 
 void DrawGraph(toolkit::Console& console, const SynthesisState& state,

@@ -2,6 +2,9 @@
 // labels and the curve drawn twice for a line two pixels thick.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "synthesis/synthesis_state.h"
 #include "synthesis/synthesis_texts.h"
 #include "toolkit/console.h"
@@ -31,6 +34,13 @@ void DrawDottedCurve(toolkit::Console& console, const SynthesisState& scales,
 
 // Every pixel of the graphics screen back to the background, staying in graphics mode.
 void ClearGraphics(toolkit::Console& console);
+
+// The graph in words, for the screen's description: `title` (what is drawn, UTF-8), the value
+// axis's range as its labels give it, the angles of the curve, the maximum and the mean as the
+// results table shows them: "Graph of the signal: Aout -0.6 … 1.0, X° 0 … 585; Amax = 1.000;
+// Amean = 0.6366".
+std::string GraphDescription(const SynthesisState& state, const SynthesisTexts& texts,
+                             std::string_view title);
 
 // The screen row of the curve at d degrees for a pass drawn about `axis_y`.
 int CurveY(const SynthesisState& state, int d, int axis_y);

@@ -1,6 +1,11 @@
 #include "synthesis/show_graph.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/key.h"
+#include "platform/screen_description.h"
+#include "platform/screen_text.h"
 #include "synthesis/explore_graph.h"
 #include "synthesis/graph_drawing.h"
 #include "synthesis/graph_sound.h"
@@ -16,6 +21,12 @@ void SHOWGRAPH(shell::Shell& shell, SynthesisState& state, const SynthesisTexts&
   }
   DrawGraph(console, state, texts);
   DrawGraphKeyLine(console, texts.graph.key_line);
+  // The graph is reached from the main menu's item that names it.
+  const toolkit::MenuGlobals& menu = shell.tk().menu.globals;
+  const std::string title = platform::readable_text(
+      menu.MenuItem[static_cast<std::size_t>(std::clamp(menu.MenuChoice, 0, 10))]);
+  const platform::DescribedWhile graph(console.description().graph,
+                                       GraphDescription(state, texts, title));
   // One step: F5 or F10 pressed meanwhile runs once another key has ended the wait, while the
   // graph is still shown (the about window then stands over it, the exit leaves graphics itself).
   // Keys beyond the original screen wait again: F2 saves the picture, F3 explores the spectrum,

@@ -1,6 +1,9 @@
 #include "synthesis/spectrum_input.h"
 
 #include <string>
+#include <string_view>
+
+#include "platform/screen_text.h"
 
 #include "synthesis/spectrum_window.h"
 #include "synthesis/synthesize.h"
@@ -57,13 +60,22 @@ class SpectrumInput {
  private:
   void EnterHarmonic(int h) {
     const SpectrumCell amplitude = AmplitudeCell(h), phase = PhaseCell(h);
-    shell_.NUMFIELD(amplitude.row, amplitude.col, state_.HarmAmp(h), 1);
-    shell_.NUMFIELD(phase.row, phase.col, state_.HarmPhase(h), 0);
+    shell_.NUMFIELD(amplitude.row, amplitude.col, state_.HarmAmp(h), 1,
+                    FieldLabel(texts_.spectrum.amplitude_head, h));
+    shell_.NUMFIELD(phase.row, phase.col, state_.HarmPhase(h), 0,
+                    FieldLabel(texts_.spectrum.phase_head, h));
   }
 
   void EnterConstComponent() {
     windows_.WPRINT(kConstComponentCell.row, kConstComponentCell.col, std::string(9, ' '));
-    shell_.NUMFIELD(kConstComponentCell.row, kConstComponentCell.col, state_.ConstComponent, 0);
+    shell_.NUMFIELD(kConstComponentCell.row, kConstComponentCell.col, state_.ConstComponent, 0,
+                    platform::readable_label(texts_.spectrum.const_component_label));
+  }
+
+  // A cell of the table in the words of its row and column heads: "Amplitude, Harmonic 3".
+  std::string FieldLabel(std::string_view row_head, int h) const {
+    return platform::readable_label(row_head) + ", " +
+           platform::readable_text(texts_.spectrum.harmonic_head) + " " + std::to_string(h);
   }
 
   // Item 0 is the constant component, items 1..10 the harmonics.

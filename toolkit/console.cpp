@@ -265,6 +265,7 @@ void Console::TakeArrivedKeys() {
 }
 
 void Console::BlockForKey() {
+  frontend_.describe(description_);
   frontend_.present(adapter_);
   if (std::optional<platform::KeyString> key = frontend_.next_key(std::nullopt)) Accept(*key);
 }

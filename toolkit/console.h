@@ -17,6 +17,7 @@
 #include "platform/adapter.h"
 #include "platform/frontend.h"
 #include "platform/key.h"
+#include "platform/screen_description.h"
 
 namespace toolkit {
 
@@ -84,6 +85,9 @@ class Console {
 
   platform::Adapter& adapter() { return adapter_; }
   platform::Frontend& frontend() { return frontend_; }
+  // What the screen means in words, kept by whatever draws it (the window stack, the menu, the
+  // shell's field and boxes, a graph) and handed to the front end with every settled screen.
+  platform::ScreenDescription& description() { return description_; }
 
  private:
   // A function key's event binding. `held` while its handler runs and has not switched it off.
@@ -128,6 +132,7 @@ class Console {
   std::array<Binding, 10> bindings_;
   std::deque<platform::KeyString> key_buffer_;
   bool previous_poll_found_nothing_ = false;
+  platform::ScreenDescription description_;
 };
 
 }  // namespace toolkit

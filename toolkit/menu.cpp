@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/key.h"
+#include "platform/screen_text.h"
 
 namespace toolkit {
 
@@ -56,8 +57,10 @@ void Menu::MENUSELECT() {
     if (shown && g.MenuWidth > 2)
       video_.QATTR(g.MenuRow + g.MenuChoice, g.MenuCol + 1, 1, g.MenuWidth - 2, attr);
   };
+  std::string& described = console_.description().menu_item;
   for (;;) {
     paint_bar(g.MenuHiAttr);
+    described = platform::readable_text(g.MenuItem[static_cast<std::size_t>(g.MenuChoice)]);
     platform::KeyString key;
     do key = console_.ReadKey();  // the console blocks while no key is waiting
     while (key.empty());
@@ -66,6 +69,7 @@ void Menu::MENUSELECT() {
     const std::uint8_t code = reduced(key);
     if (code == platform::code::kEnter || code == platform::code::kEsc) {
       if (code == platform::code::kEsc) g.MenuChoice = 0;
+      described.clear();
       windows_.REMOVEWINDOW();
       return;
     }

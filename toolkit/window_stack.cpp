@@ -8,6 +8,7 @@
 
 #include "platform/adapter.h"
 #include "platform/cp866.h"
+#include "platform/screen_text.h"
 
 namespace toolkit {
 
@@ -75,6 +76,8 @@ void WindowStack::MAKEWINDOW(int row, int col, int rows, int cols, int attr, int
                              int growth) {
   const int n = static_cast<int>(win_count_) + 1;
   win_count_ = static_cast<float>(n);
+  if (n <= MAXWIN) titles_[static_cast<std::size_t>(n)].clear();
+  DescribeTop();
   if (n > MAXWIN) return;  // above the table: refused, nothing to record
 
   WindowRecord& window = records_[static_cast<std::size_t>(n)];
@@ -151,6 +154,7 @@ void WindowStack::REMOVEWINDOW() {
             static_cast<std::size_t>(window.WinSavePos), static_cast<std::size_t>(saved.cells())));
   }
   win_count_ -= 1;
+  DescribeTop();
 }
 
 void WindowStack::TITLEWINDOW(int pos, std::string_view text) {
@@ -160,6 +164,10 @@ void WindowStack::TITLEWINDOW(int pos, std::string_view text) {
   const int top = w.WinRow;
   const int bottom = w.WinRow + w.WinRows - 1;
   const int right_start = w.WinCol + w.WinCols - length - 2;
+  if (pos >= 1 && pos <= 3) {  // a title of the top frame line names the window
+    titles_[static_cast<std::size_t>(win_count_)] = platform::readable_text(text);
+    DescribeTop();
+  }
   switch (pos) {
     case 1:
       video_.QPRINT(top, w.WinCol + 2, text, w.WinAttr);
@@ -182,6 +190,11 @@ void WindowStack::TITLEWINDOW(int pos, std::string_view text) {
     default:
       break;
   }
+}
+
+void WindowStack::DescribeTop() {
+  const int n = static_cast<int>(win_count_);
+  console_.description().window = n >= 1 && n <= MAXWIN ? titles_[static_cast<std::size_t>(n)] : "";
 }
 
 void WindowStack::DRAWBOX(int row, int col, int rows, int cols, int attr, int frame) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "toolkit/console.h"
@@ -57,11 +58,16 @@ class WindowStack {
  private:
   static constexpr WindowRecord kBeyondTable{.refused = true};
 
+  // The top window's title (as TITLEWINDOW wrote it in its top frame line) into the console's
+  // description of the screen.
+  void DescribeTop();
+
   Video& video_;
   Console& console_;
   std::array<WindowRecord, MAXWIN + 1> records_{};
   std::array<std::uint16_t, kSaveBufSize> save_buf_{};
   float win_count_ = 0;
+  std::array<std::string, MAXWIN + 1> titles_{};  // of each window on the table, read as text
 };
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/screen_text.h"
 #include "transient/integrate.h"
 
 namespace transient {
@@ -55,19 +56,31 @@ void ClearPointTable(TransientState& s) {
   s.PointI.fill(0);
 }
 
-void EnterValue(TransientState& s, shell::Shell& shell, const InputCell& cell) {
-  shell.NUMFIELD(cell.row, cell.col, s.TransientData.*cell.value, cell.NonNegative);
+// A value in the words of the screen: the label left of its cell, or the name a coefficient of
+// the equations has in the help and in data files.
+std::string FieldLabel(const InputCell& cell, const TransientTexts& texts) {
+  if (cell.value == &Data::tk) return platform::readable_label(texts.duration_label);
+  if (cell.value == &Data::Uc0) return platform::readable_label(texts.voltage_label);
+  if (cell.value == &Data::iL0) return platform::readable_label(texts.current_label);
+  return std::string(cell.name);
+}
+
+void EnterValue(TransientState& s, shell::Shell& shell, const InputCell& cell,
+                const TransientTexts& texts) {
+  shell.NUMFIELD(cell.row, cell.col, s.TransientData.*cell.value, cell.NonNegative,
+                 FieldLabel(cell, texts));
 }
 
 // Clears the cell of the entry and takes its value again, with the values that depend on it.
-void Reenter(TransientState& s, shell::Shell& shell, float ItemNumber) {
+void Reenter(TransientState& s, shell::Shell& shell, const TransientTexts& texts,
+             float ItemNumber) {
   toolkit::WindowStack& windows = shell.tk().windows;
   for (int entry = 1; entry <= static_cast<int>(kCells.size()); ++entry) {
     if (ItemNumber != static_cast<float>(entry)) continue;
     const InputCell& cell = CellOfEntry(entry);
     // Only nine columns are re-marked: the rest of a longer old entry stays until overwritten.
     windows.WPRINT(cell.row, cell.col, cell.coefficient ? "░░░░░░░░░"_cp : "         ");
-    EnterValue(s, shell, cell);
+    EnterValue(s, shell, cell, texts);
     TransientDataRecord& d = s.TransientData;
     if (entry == 1) {
       s.EndTime = static_cast<float>(static_cast<long double>(d.tk) * 1.3L);
@@ -103,7 +116,7 @@ void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& tex
       if (typed)
         shell.TYPEDFIELD(cell.row, cell.col, s.TransientData.*cell.value, (*typed)[entry]);
       else
-        EnterValue(s, shell, cell);
+        EnterValue(s, shell, cell, texts);
     }
     typed = nullptr;  // a repeated input is typed afresh
     StartIntegration(s);
@@ -123,7 +136,8 @@ void INPUTDATA(TransientState& s, shell::Shell& shell, const TransientTexts& tex
     // " Повторить ввод", the input window is gone and the input starts again.
     int Accepted = 0;
     shell.CHECKDIALOG(
-        {[&](float ItemNumber) { Reenter(s, shell, ItemNumber); }, data_check, nullptr}, Accepted);
+        {[&](float ItemNumber) { Reenter(s, shell, texts, ItemNumber); }, data_check, nullptr},
+        Accepted);
     if (Accepted == 0) continue;
 
     static_cast<PointTable&>(s) = Integrate(

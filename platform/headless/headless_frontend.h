@@ -24,6 +24,7 @@ class HeadlessFrontend : public LocalFilesFrontend {
   std::optional<KeyString> next_key(Deadline deadline) override;
   void pace(const Adapter&, int) override {}
   void close(const Adapter&, bool) override {}
+  void describe(const ScreenDescription& description) override { description_ = description; }
 
   PlayedSound play_sound(const SoundClip& clip) override;
 
@@ -33,6 +34,8 @@ class HeadlessFrontend : public LocalFilesFrontend {
 
   std::size_t keys_left() const { return keys_.size() - next_; }
   std::size_t presents() const { return presents_; }
+  // What the last screen presented means, in words.
+  const ScreenDescription& description() const { return description_; }
 
  private:
   std::vector<KeyString> keys_;
@@ -40,6 +43,7 @@ class HeadlessFrontend : public LocalFilesFrontend {
   std::size_t presents_ = 0;
   std::string sound_path_;
   std::size_t sounds_played_ = 0;
+  ScreenDescription description_;
 };
 
 }  // namespace platform

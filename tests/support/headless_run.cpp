@@ -18,6 +18,7 @@ HeadlessRun run_headless(const platform::ProgramBody& body, std::string_view scr
   }
   run.keys_left = frontend.keys_left();
   run.presents = frontend.presents();
+  run.description = frontend.description();
   return run;
 }
 

@@ -13,9 +13,10 @@ namespace test_support {
 
 struct HeadlessRun {
   std::unique_ptr<platform::Adapter> adapter;
-  bool ended = false;         // the program ended through its exit routine
-  std::size_t keys_left = 0;  // scripted keys never asked for
-  std::size_t presents = 0;   // how often the screen was presented
+  bool ended = false;                       // the program ended through its exit routine
+  std::size_t keys_left = 0;                // scripted keys never asked for
+  std::size_t presents = 0;                 // how often the screen was presented
+  platform::ScreenDescription description;  // of the last screen presented
 };
 
 // Throws platform::KeyScriptError for a bad script; an error escaping the body propagates.
