@@ -71,8 +71,12 @@ std::vector<std::string> readable_rows(const Adapter& adapter) {
   std::vector<std::string> rows;
   for (int row = 1; row <= Adapter::kRows; ++row) {
     std::u32string glyphs;
-    for (int col = 1; col <= Adapter::kColumns; ++col)
-      glyphs += read_glyph(cell_code(adapter.cell(cell_index(row, col))));
+    for (int col = 1; col <= Adapter::kColumns; ++col) {
+      const int index = cell_index(row, col);
+      const bool shown =
+          adapter.mode() == Adapter::kTextMode || adapter.shows_cell_over_graphics(index);
+      glyphs += shown ? read_glyph(cell_code(adapter.cell(index))) : U' ';
+    }
     std::string text = readable_glyphs(glyphs);
     if (!text.empty()) rows.push_back(std::move(text));
   }

@@ -20,7 +20,8 @@ std::string readable_text(std::string_view cp866);
 // "Constant component =" is "Constant component".
 std::string readable_label(std::string_view cp866);
 
-// The rows of page 0 that hold text, each read so.
+// The rows of page 0 that hold text a person sees, each read so: on the graphics screen only
+// the cells shown over it (a window opened over the graph).
 std::vector<std::string> readable_rows(const Adapter& adapter);
 
 }  // namespace platform

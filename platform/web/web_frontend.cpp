@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/screen_text.h"
 
 namespace platform {
 
@@ -45,9 +46,10 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(platform::WebFrontend* frontend, int modif
 }  // extern "C"
 
 // The page side. Module.page is the page's object (web_page.js): show(rgba, width, height),
-// waiting(idle), steady (no blinking), keyDown (set here while the program runs; the key's texts
-// are written into the frontend's buffers, at most their size, so nothing is written past them)
-// and programEnded(...) (called by the launcher).
+// describe(text, description) (the settled screen in words), waiting(idle), steady (no blinking),
+// keyDown (set here while the program runs; the key's texts are written into the frontend's
+// buffers, at most their size, so nothing is written past them) and programEnded(...) (called by
+// the launcher).
 // clang-format off
 EM_JS(void, web_attach, (void* frontend, char* key_text, int key_size, char* code_text, int code_size), {
   const page = Module["page"];
@@ -97,6 +99,17 @@ EM_JS(int, web_sound_playing, (), {
 
 EM_JS(int, web_steady, (), {
   return Module["page"].steady ? 1 : 0;
+});
+
+EM_JS(void, web_describe, (const char* text, const char* window, const char* menu_item, const char* field, const char* value, const char* message, const char* graph), {
+  Module["page"].describe(UTF8ToString(text), {
+    window: UTF8ToString(window),
+    menuItem: UTF8ToString(menu_item),
+    field: UTF8ToString(field),
+    value: UTF8ToString(value),
+    message: UTF8ToString(message),
+    graph: UTF8ToString(graph),
+  });
 });
 
 EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height), {
@@ -189,9 +202,24 @@ SavedFile WebFrontend::save_screen_picture(std::string_view stem, const Adapter&
   return {SavedFile::Outcome::kDownloaded, name, ""};
 }
 
+void WebFrontend::tell(const Adapter& adapter) {
+  std::string text;
+  for (const std::string& row : readable_rows(adapter)) {
+    if (!text.empty()) text += '\n';
+    text += row;
+  }
+  if (text == told_text_ && description_ == told_) return;
+  told_text_ = std::move(text);
+  told_ = description_;
+  web_describe(told_text_.c_str(), told_.window.c_str(), told_.menu_item.c_str(),
+               told_.field.c_str(), told_.field_value.c_str(), told_.message.c_str(),
+               told_.graph.c_str());
+}
+
 void WebFrontend::present(const Adapter& adapter) {
   adapter_ = &adapter;
   show(adapter, blink_.phase(adapter, Clock::now()));
+  tell(adapter);
 }
 
 void WebFrontend::take_expired_escape(Clock::time_point now) {
@@ -239,6 +267,8 @@ void WebFrontend::pace(const Adapter& adapter, int cells) {
 void WebFrontend::close(const Adapter& adapter, bool) {
   adapter_ = &adapter;
   show(adapter, BlinkPhase{});
+  description_ = {};
+  tell(adapter);
   adapter_ = nullptr;
 }
 

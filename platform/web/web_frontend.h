@@ -6,12 +6,15 @@
 // events (browser_keys.h). The program waits for a key by suspending itself (Asyncify) until the
 // page has a key for it, so nothing runs while it waits except the blink: characters with the
 // blink bit and the cursor blink as on the VGA and in the window (platform/blink.h). The page may
-// ask for a steady picture instead (no blinking).
+// ask for a steady picture instead (no blinking). Each settled screen is also handed to the page
+// as text, with what the program says it means (platform/screen_text.h, screen_description.h),
+// for the page's screen reader text.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/blink.h"
@@ -34,6 +37,7 @@ class WebFrontend : public Frontend {
   std::optional<KeyString> next_key(Deadline deadline) override;
   void pace(const Adapter& adapter, int cells) override;
   void close(const Adapter& adapter, bool ended) override;
+  void describe(const ScreenDescription& description) override { description_ = description; }
   // Files leave the page as downloads.
   SavedFile save_file(std::string_view stem, std::string_view extension,
                       std::string_view bytes) override;
@@ -50,6 +54,8 @@ class WebFrontend : public Frontend {
  private:
   // Puts the picture on the canvas unless the canvas shows it already.
   void show(const Adapter& adapter, BlinkPhase phase);
+  // Hands the page the settled screen's text and description unless it has them already.
+  void tell(const Adapter& adapter);
   void take_expired_escape(Clock::time_point now);
   static std::string download_name(std::string_view stem, std::string_view extension);
 
@@ -63,6 +69,9 @@ class WebFrontend : public Frontend {
   Clock::time_point last_frame_{};  // when an animation's step was last shown
   std::array<char, 64> key_text_{};
   std::array<char, 64> code_text_{};
+  ScreenDescription description_;  // of the screen being presented
+  ScreenDescription told_;         // what the page was told last, with its text
+  std::string told_text_;
 };
 
 }  // namespace platform

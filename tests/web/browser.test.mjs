@@ -29,6 +29,9 @@ const skip = chromiumPath
 if (skip) console.log(`# ${skip}`);
 
 const kTimeout = 15000;
+
+// The page's own names for the screen's text (web_page.js's siteTexts).
+const siteTexts = { ru: { screenText: "Текст экрана" }, en: { screenText: "The screen's text" } };
 let site = null;
 let browser = null;
 
@@ -70,6 +73,51 @@ const touchDevices = [
 ];
 const touchContext = ([, viewport, deviceScaleFactor]) =>
   newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
+
+// The page as assistive technology gets it: Chromium's accessibility tree, its nodes by role, and
+// the text under a node (its static texts in order).
+async function accessibilityTree(page) {
+  const devtools = await page.context().newCDPSession(page);
+  const { nodes } = await devtools.send("Accessibility.getFullAXTree");
+  await devtools.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textUnder = (node) =>
+    node.role?.value === "StaticText"
+      ? [node.name.value]
+      : (node.childIds || []).flatMap((id) => (byId.has(id) ? textUnder(byId.get(id)) : []));
+  const withRole = (role) => nodes.filter((node) => !node.ignored && node.role?.value === role);
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+  return { withRole, textUnder, property };
+}
+
+// What a screen reader has of the program: the screen's text (the region named so), what the
+// polite live region says now, and the application that takes the keys.
+async function readScreen(page) {
+  const tree = await accessibilityTree(page);
+  const texts = siteTexts[(await page.evaluate(() => document.documentElement.lang))];
+  const region = tree.withRole("region").find((node) => node.name?.value === texts.screenText);
+  const live = tree.withRole("status").filter((node) => tree.property(node, "live") === "polite");
+  const application = tree.withRole("application");
+  return {
+    lines: region ? tree.textUnder(region) : [],
+    spoken: live.map((node) => tree.textUnder(node).join(" ")).filter((text) => text !== ""),
+    application: application.map((node) => ({
+      name: node.name?.value,
+      focused: tree.property(node, "focused") === true,
+    })),
+  };
+}
+
+// Until the live region says `text` (the page says it once the program has settled).
+async function untilSpoken(page, text) {
+  let heard = [];
+  for (let tries = 0; tries < 50; ++tries) {
+    heard = (await readScreen(page)).spoken;
+    if (heard.some((said) => said.includes(text))) return heard;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the live region never said "${text}", only ${JSON.stringify(heard)}`);
+}
 
 // A page of the site in a fresh browser context, with the requests it makes recorded.
 async function openPage(file, { steady = true, context: given = null } = {}) {
@@ -288,6 +336,207 @@ for (const [program, steps] of Object.entries(sessions)) {
     });
   });
 }
+
+// With a screen reader: the screen's text beside the canvas, the live region saying what changed,
+// the graph in words, in both languages; the keys still reach the program.
+describe("for a screen reader", { skip }, () => {
+  const languages = {
+    en: {
+      query: "?lang=en",
+      screen: "The program's screen",
+      menu: [
+        "Input of the spectrum",
+        "Table of results",
+        "Graph of the signal",
+        "Calculator of complex numbers",
+        "Exit to DOS",
+      ],
+      window: 'Window "What to do ?"',
+      input: 'Window "Amplitudes and initial phases of the harmonics"',
+      field: "Amplitude, Harmonic 1",
+      empty: "empty",
+      negative: "The value must not be NEGATIVE ! <Esc>",
+      graph: /^Graph of the signal: Aout -?[\d.]+ … [\d.]+, X° 0 … 585; Amax = [\d.]+; Amean = [\d.]+$/,
+    },
+    ru: {
+      query: "",
+      screen: "Экран программы",
+      menu: [
+        "Ввод спектра сигнала",
+        "Вывод результатов",
+        "Построение графика",
+        "Калькулятор комплексных чисел",
+        "Выход в DOS",
+      ],
+      window: "Окно «Что делать ?»",
+      input: "Окно «Амплитуды и начальные фазы гармоник»",
+      field: "Aмплитуда, № гармоники 1", // with the Latin A of the screen's own text
+      empty: "пусто",
+      negative: "Вводимое значение должно быть ПОЛОЖИТЕЛЬНО ! <Esc>",
+      graph: /^Построение графика: Aвых -?[\d.]+ … [\d.]+, X° 0 … 585; Amax = [\d.]+; Aсредн\. = [\d.]+$/,
+    },
+  };
+  for (const [language, said] of Object.entries(languages)) {
+    test(`reads the screens and says what changed (${language})`, { timeout: 120000 }, async () => {
+      const page = await openPage(`signal_synthesis.html${said.query}`);
+      await settle(page);
+      let screen = await readScreen(page);
+      assert.deepEqual(screen.application, [{ name: said.screen, focused: true }], "the keys' target");
+      for (const item of said.menu) assert.ok(screen.lines.includes(item), `${item} in ${screen.lines}`);
+      await untilSpoken(page, `${said.window}. ${said.menu[0]}`);
+      // Hidden from the eye only.
+      const box = await page.locator("#screen-text").boundingBox();
+      assert.ok(box.width <= 1 && box.height <= 1, `the screen's text shows: ${JSON.stringify(box)}`);
+
+      const typed = [];
+      const step = async (tokens, heard) => {
+        await type(page, tokens);
+        typed.push(...tokens);
+        await settle(page);
+        return untilSpoken(page, heard);
+      };
+      await step(["Down"], said.menu[1]);
+      await step(["Up", "Enter"], `${said.input}. ${said.field}: ${said.empty}`);
+      await step(['"1"'], `${said.field}: 1`);
+      await step(["Enter", "Enter", '"-1"', "Enter"], said.negative);
+      // The keys arrived as before: the picture is the native program's after them.
+      await expectNativePicture(page, "signal_synthesis", typed.join(" "), `read: ${language}`, language);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+
+    test(`says the graph in words (${language})`, { timeout: 120000 }, async () => {
+      const page = await openPage(`signal_synthesis.html${said.query}`);
+      const toGraph = [...spectrum, "Enter", "Down", "Down", "Enter"];
+      await type(page, toGraph);
+      await settle(page);
+      const screen = await readScreen(page);
+      assert.equal(screen.lines.length, 1, `the graph's text: ${screen.lines}`);
+      assert.match(screen.lines[0], said.graph);
+      await untilSpoken(page, screen.lines[0]);
+      await expectNativePicture(page, "signal_synthesis", toGraph.join(" "), `graph read: ${language}`, language);
+      await page.context().close();
+    });
+  }
+
+  test("transient_analysis names the field typed into and its value", { timeout: 60000 }, async () => {
+    const page = await openPage("transient_analysis.html?lang=en");
+    await type(page, ["Enter", '"5"']);
+    await settle(page);
+    await untilSpoken(page, "Duration of the transient (s): tk: 5");
+    await type(page, ["Enter", '"1"']);
+    await settle(page);
+    await untilSpoken(page, "a10: 1");
+    await page.context().close();
+  });
+});
+
+// A paste types the characters pasted, from the keyboard's Ctrl+V and from the context menu.
+describe("a paste", { skip }, () => {
+  test("types its characters, with Ctrl+V and from the context menu", { timeout: 60000 }, async () => {
+    const context = await newContext();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: site.url });
+    const page = await openPage("signal_synthesis.html", { context });
+    await type(page, ["Enter"]);
+    await settle(page);
+    await page.evaluate(() => navigator.clipboard.writeText("1.5"));
+    await page.keyboard.press("Control+V");
+    await settle(page);
+    await expectNativePicture(page, "signal_synthesis", 'Enter "1.5"', "pasted with Ctrl+V");
+    // The right button leaves an empty text box under the pointer, which the browser's context
+    // menu pastes into.
+    await type(page, ["Enter"]);
+    await settle(page);
+    const [x, y] = await centre(page, "#screen");
+    await page.mouse.move(x, y);
+    await page.mouse.down({ button: "right" });
+    await page.mouse.up({ button: "right" });
+    const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [x, y]);
+    assert.equal(under, "paste-target");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "paste-target");
+    await page.$eval("#paste-target", (box) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", "-45\r\n");
+      box.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    await settle(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+    await expectNativePicture(page, "signal_synthesis", 'Enter "1.5" Enter "-45" Enter', "pasted from the menu");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
+// Touch screens: a phone on its side gives the picture the height, and the key bar's moving keys
+// repeat while held.
+describe("on a touch screen", { skip }, () => {
+  test("a phone on its side: the picture takes nine tenths of the height", { timeout: 60000 }, async () => {
+    const device = touchDevices.find(([name]) => name === "phone on its side");
+    const context = await touchContext(device);
+    const page = await openPage("signal_synthesis.html", { context });
+    await settle(page);
+    const screen = await screenBox(page);
+    const viewport = device[1];
+    assert.ok(screen.height >= 0.9 * viewport.height, `${screen.height} of ${viewport.height}`);
+    const bar = await page.locator("#keybar").boundingBox();
+    assert.ok(bar.x >= screen.x + screen.width, "the key bar stands beside the picture");
+    // The way back to the programs, on the key bar when the header gives way.
+    const home = page.locator("#keybar .keys-home");
+    assert.ok(await home.isVisible());
+    assert.equal(await home.getAttribute("href"), "index.html");
+    await context.close();
+  });
+
+  test("a held arrow, PgUp, PgDn or Backspace repeats; a held function key does not", { timeout: 60000 }, async () => {
+    const context = await touchContext(touchDevices[0]);
+    // Counts the keys the page hands the program.
+    await context.addInitScript(() => {
+      window.keysHanded = [];
+      let create;
+      Object.defineProperty(window, "createProgram", {
+        configurable: true,
+        get: () => create,
+        set(original) {
+          create = (options) => {
+            let keyDown = null;
+            Object.defineProperty(options.page, "keyDown", {
+              get: () => keyDown,
+              set: (handed) => {
+                keyDown = handed && ((key, ...rest) => (window.keysHanded.push(key), handed(key, ...rest)));
+              },
+            });
+            return original(options);
+          };
+        },
+      });
+    });
+    const page = await openPage("transient_analysis.html", { context });
+    const devtools = await context.newCDPSession(page);
+    const hold = async (key, milliseconds) => {
+      await settle(page);
+      await page.evaluate(() => (window.keysHanded = []));
+      const [x, y] = await centre(page, `#keybar button[data-key="${key}"]`);
+      await devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      await page.waitForTimeout(milliseconds);
+      await devtools.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      const handed = await page.evaluate(() => window.keysHanded.length);
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => window.keysHanded.length), handed, `${key} after release`);
+      return handed;
+    };
+    // Half a second's delay, then about 30 a second: 1.2 s held is about 22 presses.
+    for (const key of ["ArrowDown", "ArrowUp", "PageDown", "PageUp", "Backspace", "ArrowLeft", "ArrowRight"]) {
+      const presses = await hold(key, 1200);
+      assert.ok(presses >= 12 && presses <= 30, `${key} held 1.2 s: ${presses} presses`);
+    }
+    assert.equal(await hold("ArrowDown", 300), 1, "shorter than the delay: one press");
+    assert.equal(await hold("F1", 1200), 1, "F1 held");
+    await page.keyboard.press("Escape");
+    assert.equal(await hold("F5", 1200), 1, "F5 held");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
 
 // The English site: each program's page and the index, chosen by "?lang=en" or the index's switch.
 describe("in English", { skip }, () => {

@@ -7,7 +7,15 @@
 // browser's keys for reloading or leaving it do nothing while the program runs; on a touch screen
 // a key bar stands beside the picture. Leaving a page on which something has been typed asks
 // first. The files the program hands out (F2) are offered as downloads. When the program has
-// ended the page offers a new start.
+// ended the page offers a new start. A paste (Ctrl+V, Shift+Insert or the context menu) types the
+// characters pasted, as the terminal and the window do. The arrows, PgUp, PgDn and Backspace of the
+// key bar repeat while held, as a keyboard's keys do.
+//
+// For a screen reader the page holds the settled screen as text beside the canvas (#screen-text,
+// hidden from the eye only) and says in a polite live region (#spoken) what changed: the window
+// that opened, the menu item selected, the field typed into and its value, a message box's text,
+// the graph in words; the program describes its screens (platform/screen_description.h). The
+// canvas is an application to assistive technology, so that the PC's keys reach the program.
 //
 // body's data-state tells what the program does, for a person's style sheet or for automation:
 // "loading", "waiting" (for a key, with none on its way), "working", "ended" or "failed".
@@ -37,6 +45,11 @@ const keyBarKeys = [
   { key: "Enter", label: "Enter", group: "move" },
 ];
 
+// The key bar's keys that repeat while held, after a keyboard's delay, at a keyboard's rate.
+const repeatingKeys = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Backspace"];
+const kRepeatDelay = 500; // milliseconds
+const kRepeatInterval = 1000 / 30;
+
 // Every text the pages show, one table per language. A program page's own lines stand in Russian
 // in its HTML and are replaced from here; its title comes from the page (data-title-en).
 const siteTexts = {
@@ -54,6 +67,9 @@ const siteTexts = {
       right: "Стрелка вправо",
     },
     programs: "Программы",
+    screenText: "Текст экрана",
+    window: (title) => `Окно «${title}»`,
+    field: (label, value) => `${label}: ${value || "пусто"}`,
     keysLine:
       "F1 — помощь, F2 — сохранить результаты, F5 — о программе, F10 — выход. Если браузер не " +
       "отдаёт функциональную клавишу, нажмите Esc и сразу цифру: Esc 1 — F1, Esc 5 — F5, " +
@@ -74,6 +90,9 @@ const siteTexts = {
       right: "Arrow right",
     },
     programs: "Programs",
+    screenText: "The screen's text",
+    window: (title) => `Window "${title}"`,
+    field: (label, value) => `${label}: ${value || "empty"}`,
     keysLine:
       "F1 — help, F2 — save the results, F5 — about, F10 — exit. Where the browser keeps a " +
       "function key for itself, press Esc and at once a digit: Esc 1 — F1, Esc 5 — F5, " +
@@ -99,6 +118,7 @@ function translateProgramPage() {
   home.href = inSiteLanguage("index.html");
   document.getElementById("keys-line").textContent = pageTexts.keysLine;
   document.getElementById("screen").setAttribute("aria-label", pageTexts.screen);
+  document.getElementById("screen-text").setAttribute("aria-label", pageTexts.screenText);
   if (siteLanguage === "en") {
     const title = document.body.dataset.titleEn;
     document.title = title;
@@ -127,12 +147,13 @@ const characterCode = (ch) => {
 };
 
 // How the program's picture stands on the screen: the largest 4:3 area, in whole device pixels,
-// that fits `width` x `height`; a whole multiple of 640 x 480 instead where one comes close, so
-// that the graph is shown exactly.
+// that fits `width` x `height`; a whole multiple of 640 x 480 instead where it fills at least 90 %
+// of that area, so that the graph is shown exactly (and a phone on its side, 844 x 390 at 3 device
+// pixels to one, still gives the picture nine tenths of its height).
 function pictureArea(width, height) {
   const unit = Math.max(1, Math.floor(Math.min(width / 4, height / 3)));
   const multiple = Math.floor(Math.min(width / 640, height / 480));
-  if (multiple >= 1 && 640 * multiple >= 0.85 * 4 * unit)
+  if (multiple >= 1 && 640 * multiple >= 0.9 * 4 * unit)
     return { width: 640 * multiple, height: 480 * multiple };
   return { width: 4 * unit, height: 3 * unit };
 }
@@ -156,6 +177,43 @@ function leavesPage(event) {
   return event.metaKey && history.includes(event.code);
 }
 
+// The keys that paste: the browser pastes (a paste event) when the page leaves them to it.
+const pastes = (event) =>
+  (!event.altKey && (event.ctrlKey || event.metaKey) && event.code === "KeyV") ||
+  (event.shiftKey && !event.ctrlKey && !event.altKey && event.code === "Insert");
+
+// What the settled screen's description says that the last one did not, in words, for the live
+// region: the window opened, the menu item selected, the field and its value, a message, the
+// graph.
+function newsOf(before, after) {
+  const news = [];
+  if (after.window && after.window !== before.window) news.push(pageTexts.window(after.window));
+  if (after.menuItem && after.menuItem !== before.menuItem) news.push(after.menuItem);
+  if (after.field && (after.field !== before.field || after.value !== before.value))
+    news.push(pageTexts.field(after.field, after.value));
+  if (after.message && after.message !== before.message) news.push(after.message);
+  if (after.graph && after.graph !== before.graph) news.push(after.graph);
+  return news.join(". ");
+}
+
+// The program's module, fetched and compiled once for every run of the page: the page's head
+// starts that (window.programModule) before anything else is read; without it, after a failure or
+// from a server that names the module's type wrongly (streaming refused), it is fetched here.
+function compiledModule(file) {
+  const fetched = () =>
+    fetch(file, { credentials: "same-origin" }).then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return response.arrayBuffer();
+    });
+  const early = window.programModule || Promise.resolve(null);
+  const compiled = early.then((module) => module || fetched().then((bytes) => WebAssembly.compile(bytes)));
+  window.programModule = compiled;
+  compiled.catch(() => {
+    if (window.programModule === compiled) window.programModule = null; // fetched anew next time
+  });
+  return compiled;
+}
+
 function startProgram(createProgram) {
   keepSiteOffline();
   translateProgramPage();
@@ -164,6 +222,9 @@ function startProgram(createProgram) {
   const stage = document.getElementById("stage");
   const notice = document.getElementById("notice");
   const keyBar = document.getElementById("keybar");
+  const screenText = document.getElementById("screen-text");
+  const spoken = document.getElementById("spoken");
+  const pasteTarget = document.getElementById("paste-target");
   const shown = canvas.getContext("2d", { alpha: false });
   const held = picture.getContext("2d", { alpha: false });
   const enlarged = document.createElement("canvas"); // the picture enlarged by whole numbers
@@ -242,7 +303,7 @@ function startProgram(createProgram) {
   window.addEventListener(
     "keydown",
     (event) => {
-      if (event.isComposing) return;
+      if (event.isComposing || (running() && pastes(event))) return;
       const modifiers =
         (event.shiftKey ? 1 : 0) |
         (event.ctrlKey ? 2 : 0) |
@@ -256,13 +317,45 @@ function startProgram(createProgram) {
     },
     true,
   );
-  // A click anywhere but on a link or a button leaves the focus with the program's screen.
+  // A click anywhere but on a link or a button leaves the focus with the program's screen. The
+  // right button puts an empty text box under the pointer, so that the browser's context menu
+  // offers to paste into it.
   document.addEventListener("mousedown", (event) => {
-    if (running() && !event.target.closest("a, button, input")) {
-      event.preventDefault();
-      canvas.focus();
+    if (!running() || event.target.closest("a, button, input, textarea")) return;
+    event.preventDefault(); // the focus stays where it is put here
+    if (event.button === 2) {
+      const box = stage.getBoundingClientRect();
+      pasteTarget.style.left = `${event.clientX - box.left - 8}px`;
+      pasteTarget.style.top = `${event.clientY - box.top - 8}px`;
+      pasteTarget.hidden = false;
+      pasteTarget.focus();
+      return;
     }
+    canvas.focus();
   });
+  const putPasteTargetAway = () => {
+    if (pasteTarget.hidden) return;
+    pasteTarget.hidden = true;
+    pasteTarget.value = "";
+    canvas.focus();
+  };
+  pasteTarget.addEventListener("blur", putPasteTargetAway);
+  pasteTarget.addEventListener("input", putPasteTargetAway); // typed rather than pasted
+  // A paste types its characters, a line's end as Enter.
+  window.addEventListener(
+    "paste",
+    (event) => {
+      if (!running()) return;
+      event.preventDefault();
+      const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+      for (const ch of text.replace(/\r\n?/g, "\n")) {
+        if (ch === "\n") press("Enter", "Enter", 0);
+        else if (ch >= " ") press(ch, characterCode(ch), 0);
+      }
+      putPasteTargetAway();
+    },
+    true,
+  );
   window.addEventListener("beforeunload", (event) => {
     if (running() && run.typed) {
       event.preventDefault();
@@ -290,11 +383,46 @@ function startProgram(createProgram) {
     }
     if (name) button.setAttribute("aria-label", name);
     button.dataset.key = key;
-    button.addEventListener("pointerdown", (event) => event.preventDefault());
-    button.addEventListener("click", () => press(key, code, 0));
+    button.addEventListener("contextmenu", (event) => event.preventDefault()); // a long press
+    if (!repeatingKeys.includes(key)) {
+      button.addEventListener("pointerdown", (event) => event.preventDefault());
+      button.addEventListener("click", () => press(key, code, 0));
+      groups[group].append(button);
+      return;
+    }
+    // Pressed as the finger comes down, again after the delay and then at the rate until it
+    // leaves; a click without a pointer (a screen reader's) presses once.
+    let repeat = null;
+    let pressedByPointer = false;
+    const stop = () => {
+      clearTimeout(repeat);
+      repeat = null;
+    };
+    button.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      if (!event.isPrimary) return;
+      stop();
+      pressedByPointer = true;
+      press(key, code, 0);
+      const again = () => {
+        press(key, code, 0);
+        repeat = setTimeout(again, kRepeatInterval);
+      };
+      repeat = setTimeout(again, kRepeatDelay);
+    });
+    for (const type of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(type, stop);
+    button.addEventListener("click", () => {
+      if (!pressedByPointer) press(key, code, 0);
+      pressedByPointer = false;
+    });
     groups[group].append(button);
   };
   keyBar.setAttribute("aria-label", pageTexts.keyBar);
+  const home = document.createElement("a");
+  home.className = "keys-home";
+  home.href = inSiteLanguage("index.html");
+  home.textContent = pageTexts.programs;
+  keyBar.prepend(home);
   for (const key of keyBarKeys)
     addKey({
       ...key,
@@ -382,9 +510,12 @@ function startProgram(createProgram) {
     button.focus();
   };
 
+  let described = {}; // the description the page was last given
+
   const start = () => {
     hideNotice();
     setState("loading");
+    described = {};
     const page = {
       steady,
       typed: false, // something was typed that leaving the page would lose
@@ -396,7 +527,25 @@ function startProgram(createProgram) {
         }
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
         held.putImageData(new ImageData(pixels, width, height), 0, 0);
-        drawSoon();
+        // The run's first picture at once, in the frame being made; later ones once a frame.
+        if (!page.painted) draw();
+        else drawSoon();
+        page.painted = true;
+      },
+      // The settled screen as text, and what it means; the live region says what is new.
+      describe(text, description) {
+        if (run !== page) return;
+        const rows = text === "" && description.graph ? [description.graph] : text.split("\n");
+        screenText.replaceChildren(
+          ...rows.filter((row) => row !== "").map((row) => {
+            const line = document.createElement("p");
+            line.textContent = row;
+            return line;
+          }),
+        );
+        const news = newsOf(described, description);
+        described = description;
+        if (news) spoken.textContent = news;
       },
       // A file the program hands out (a saved table): offered as a download.
       download(name, bytes, type) {
@@ -431,12 +580,20 @@ function startProgram(createProgram) {
       },
     };
     run = page;
+    const failed = (error) => page.programEnded(false, String(error));
     createProgram({
       page,
       canvas,
       arguments: [`--lang=${siteLanguage}`],
-      onAbort: (what) => page.programEnded(false, String(what)),
-    }).catch((error) => page.programEnded(false, String(error)));
+      onAbort: failed,
+      // The module compiled while the page was read.
+      instantiateWasm(imports, receive) {
+        compiledModule(document.body.dataset.module)
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch(failed);
+        return {};
+      },
+    }).catch(failed);
     canvas.focus();
   };
 

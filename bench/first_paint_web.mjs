@@ -1,0 +1,80 @@
+// The web page's first picture (headless Chromium): from navigation to the frame that shows the
+// program's settled main menu, against a page that paints a canvas of the same size from an inline
+// script, each the median of RUNS cold loads (a fresh browser context, nothing cached). The goal
+// is at most 2 times the reference.
+// Uses the browser test's harness and packages (tests/web; scripts/test-web installs them).
+//   node bench/first_paint_web.mjs [RUNS] [PROGRAM]
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromiumFlags, findChromium, serveSite } from "../tests/web/harness.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(path.join(here, "../tests/web/package.json"));
+const { chromium } = require("playwright-core");
+
+const runs = Number(process.argv[2] || 7);
+const program = process.argv[3] || "signal_synthesis";
+
+// The reference: the program's picture size, filled and put on the canvas as the page parses.
+const reference = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>reference</title></head>
+<body><canvas id="screen" width="720" height="400"></canvas>
+<script>
+  const context = document.getElementById("screen").getContext("2d", { alpha: false });
+  const image = context.createImageData(720, 400);
+  new Uint32Array(image.data.buffer).fill(0xffaa0000); // opaque blue, as the PC's background
+  context.putImageData(image, 0, 0);
+  requestAnimationFrame(() => (window.firstPaint = performance.now()));
+</script></body></html>`;
+
+// In the program's page: the frame in which the screen shows the first settled picture (the
+// page draws a picture in the animation frame after the program hands it over, so a frame
+// callback asked for once the program waits runs after that drawing).
+const watchProgram = () => {
+  new MutationObserver((_, observer) => {
+    if (document.body.dataset.state !== "waiting") return;
+    observer.disconnect();
+    requestAnimationFrame(() => (window.firstPaint = performance.now()));
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
+};
+
+const chromiumPath = findChromium();
+if (!chromiumPath) {
+  console.error("first_paint_web: Chromium is not installed");
+  process.exit(1);
+}
+const site = await serveSite();
+site.replace("first_paint_reference.html", reference);
+const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumFlags() });
+
+async function firstPaint(file, initScript) {
+  const context = await browser.newContext({ viewport: { width: 1500, height: 1100 }, serviceWorkers: "block" });
+  const page = await context.newPage();
+  if (initScript) await page.addInitScript(initScript);
+  await page.goto(`${site.url}${file}`);
+  await page.waitForFunction(() => window.firstPaint !== undefined, null, { timeout: 30000 });
+  const time = await page.evaluate(() => window.firstPaint);
+  await context.close();
+  return time;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+try {
+  await firstPaint("first_paint_reference.html"); // the browser's own start, not measured
+  const pageTimes = [];
+  const referenceTimes = [];
+  for (let run = 0; run < runs; ++run) {
+    referenceTimes.push(await firstPaint("first_paint_reference.html"));
+    pageTimes.push(await firstPaint(`${program}.html?blink=off`, watchProgram));
+  }
+  const ratio = median(pageTimes) / median(referenceTimes);
+  console.log(
+    `${program}: ${median(pageTimes).toFixed(1)} ms to the main menu, reference ` +
+      `${median(referenceTimes).toFixed(1)} ms = ${ratio.toFixed(2)} x (goal <= 2)`,
+  );
+} finally {
+  await browser.close();
+  await site.close();
+}
