@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "platform/screen_description.h"
+#include "platform/screen_text.h"
 #include "shell/plot.h"
 #include "toolkit/format_number.h"
 #include "transient/analysis_window.h"
@@ -178,9 +180,38 @@ void DrawTransientGraph(toolkit::Console& console, const TransientState& s,
   }
 }
 
+std::string TransientGraphDescription(const TransientState& s, const CircuitAnalysis& analysis,
+                                      const TransientTexts& texts, std::string_view title) {
+  const std::size_t last = TransientState::Row(s.PointCount);
+  auto farthest = [&](const TransientState::Column& v) {
+    float value = v[0];
+    for (std::size_t k = 1; k <= last; ++k)
+      if (std::fabs(v[k]) > std::fabs(value)) value = v[k];
+    return AxisNumber(value);
+  };
+  auto head = [](std::string_view text) { return platform::readable_text(text); };
+  std::string text(title);
+  text += ": " + head(texts.voltage_head) + " max " + farthest(s.PointU);
+  text += "; " + head(texts.current_head) + " max " + farthest(s.PointI);
+  text += "; " + head(texts.time_head) + " 0 … " + AxisNumber(s.PointT[last]);
+  text += "; " + platform::readable_text(texts.analysis.steady_state) + " ";
+  if (analysis.steady_state) {
+    text += head(texts.voltage_head) + " " + AxisNumber(analysis.steady_state->u) + ", " +
+            head(texts.current_head) + " " + AxisNumber(analysis.steady_state->i);
+  } else {
+    text += platform::readable_text(texts.analysis.no_steady_state);
+  }
+  return text;
+}
+
 void SHOWTRANSIENTGRAPH(TransientState& s, shell::Shell& shell, const TransientTexts& texts) {
   toolkit::Console& console = shell.tk().console;
-  DrawTransientGraph(console, s, AnalyseCircuit(s), texts);
+  const CircuitAnalysis analysis = AnalyseCircuit(s);
+  DrawTransientGraph(console, s, analysis, texts);
+  const platform::DescribedWhile graph(
+      console.description().graph,
+      TransientGraphDescription(s, analysis, texts,
+                                platform::readable_text(shell.table().help_graph.title)));
   shell.BindHelp(&shell::Shell::HELPGRAPH);
   for (;;) {
     do {

@@ -5,6 +5,9 @@
 // plot helper (shell/plot.h): each panel is a plot of its own.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "shell/shell.h"
 #include "toolkit/console.h"
 #include "transient/circuit_analysis.h"
@@ -23,6 +26,12 @@ double PanelScale(double largest);
 // Switches to graphics mode and draws the whole graph of the point table.
 void DrawTransientGraph(toolkit::Console& console, const TransientState& state,
                         const CircuitAnalysis& analysis, const TransientTexts& texts);
+
+// The graph in words, for the screen's description: `title` (UTF-8), the value of each curve
+// farthest from zero, the time axis, and the steady state: "Graph: u(t),V max 5; i(t),A max
+// -0.8; t,s 0 … 6.5; Steady state: u(t),V 5, i(t),A 0".
+std::string TransientGraphDescription(const TransientState& state, const CircuitAnalysis& analysis,
+                                      const TransientTexts& texts, std::string_view title);
 
 // Shows the graph until Esc; F1 opens its help, F2 saves its picture and F4 the analysis window.
 // Returns in graphics mode: the table draws itself again.

@@ -56,6 +56,12 @@ std::string SpectrumTyped() {
   return keys + " Enter";
 }
 
+// A circuit with a steady state (du/dt = 5 - u, di/dt = -i from 0) typed and accepted, its
+// results table, and its graph (F3).
+constexpr const char* kTransientGraph =
+    "Enter \"5\" Enter \"5\" Enter \"-1\" Enter \"0\" Enter \"0\" Enter \"0\" Enter \"-1\" Enter "
+    "\"0\" Enter \"0\" Enter Enter Down Enter F3";
+
 TEST(ScreenDescription, NamesWhatTheScreenShowsInBothLanguages) {
   const std::string graph_script = SpectrumTyped() + " Down Down Enter";
   const Case cases[] = {
@@ -123,6 +129,16 @@ TEST(ScreenDescription, NamesWhatTheScreenShowsInBothLanguages) {
        {.window = "Initial data",
         .field = "Duration of the transient (s): tk",
         .field_value = "5"}},
+      {"transient_analysis",
+       Language::kEnglish,
+       kTransientGraph,
+       {.graph = "Graph: u(t),V max 4.995; i(t),A max 0; t,s 0 … 6.75; Steady state: u(t),V 5, "
+                 "i(t),A 0"}},
+      {"transient_analysis",
+       Language::kRussian,
+       kTransientGraph,
+       {.graph = "График: u(t),B max 4.995; i(t),A max 0; t,сек 0 … 6.75; Установившийся режим: "
+                 "u(t),B 5, i(t),A 0"}},
       {"transient_analysis",
        Language::kRussian,
        "Enter \"5\" Enter \"1\"",
