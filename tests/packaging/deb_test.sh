@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: lintian finds no error in it, its Depends names the libraries the programs
-# and the window module need, and its programs run from where it was unpacked.
+# need and its Recommends those the window module needs beyond them, and its programs run from
+# where it was unpacked.
 # Usage: deb_test.sh PACKAGE.deb
 set -euo pipefail
 deb=$1
@@ -12,9 +13,13 @@ report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root 
 ! grep -q '^E:' <<<"$report" || fail "lintian reports errors"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libtinfo6 libpng16-16 libsixel1 zlib1g libsdl2-2.0-0; do
+for library in libc6 libstdc++6 libtinfo6 libpng16-16 libsixel1 zlib1g; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# An installation for the terminal alone takes no window libraries: the window's are recommended.
+! grep -q -i -E 'sdl|libx11|wayland' <<<"$depends" || fail "Depends names window libraries: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "libsdl2-2.0-0" <<<"$recommends" || fail "Recommends lacks libsdl2-2.0-0: $recommends"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
