@@ -26,6 +26,36 @@ constexpr SystemReason kRussianReasons[] = {
     {EIO, "ошибка ввода-вывода"},
     {EMFILE, "открыто слишком много файлов"},
     {ENOMEM, "не хватает памяти"},
+    {EBADF, "неверный дескриптор файла"},
+    {EPIPE, "канал закрыт с другого конца"},
+    {ENXIO, "нет такого устройства или адреса"},
+    {ENODEV, "нет такого устройства"},
+    {ECONNREFUSED, "в соединении отказано"},
+    {ECONNRESET, "соединение сброшено"},
+    {ENOTCONN, "нет соединения"},
+    {EINTR, "прервано сигналом"},
+    {EINVAL, "недопустимый аргумент"},
+    {EAGAIN, "ресурс временно недоступен"},
+    {EBUSY, "устройство или ресурс занят"},
+    {ETXTBSY, "файл занят"},
+    {EXDEV, "ссылка между разными файловыми системами"},
+    {EMLINK, "слишком много ссылок"},
+    {ENFILE, "в системе открыто слишком много файлов"},
+    {ENOTEMPTY, "каталог не пуст"},
+    {ESPIPE, "позиционирование недопустимо"},
+    {EOVERFLOW, "значение слишком велико"},
+    {ENOTTY, "не терминал"},
+    {ETIMEDOUT, "время ожидания истекло"},
+    {ESTALE, "устаревший дескриптор файла"},
+    {EOPNOTSUPP, "операция не поддерживается"},
+    {ENOSYS, "функция не реализована"},
+    {EPROTOTYPE, "неподходящий тип сокета"},
+    {ENOTSOCK, "это не сокет"},
+    {ENOEXEC, "не исполняемый файл"},
+    {ENOLCK, "блокировки недоступны"},
+    {ENOBUFS, "нет места в буфере"},
+    {EHOSTUNREACH, "узел недоступен"},
+    {ENETUNREACH, "сеть недоступна"},
 };
 
 }  // namespace
@@ -129,6 +159,7 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .key_text_not_utf8 = "текст не в UTF-8:",
     .key_text_character = "знака '{1}' нет в кодовой странице, в",
     .system_reasons = kRussianReasons,
+    .other_system_reason = "системная ошибка {1}",
 };
 
 constexpr FrontendTexts kEnglishFrontendTexts{
@@ -236,8 +267,11 @@ const FrontendTexts& frontend_texts(Language language) {
 }
 
 std::string error_reason(int error, Language language) {
-  for (const SystemReason& reason : frontend_texts(language).system_reasons)
+  const FrontendTexts& texts = frontend_texts(language);
+  for (const SystemReason& reason : texts.system_reasons)
     if (reason.error == error) return std::string(reason.text);
+  if (!texts.other_system_reason.empty())
+    return filled(texts.other_system_reason, {std::to_string(error)});
   return std::strerror(error);
 }
 

@@ -77,9 +77,11 @@ struct FrontendTexts {
   std::string_view key_text_not_utf8;
   std::string_view key_text_character;  // the character
 
-  // The reasons a file is most often not written or read; the others, and all of them in a
+  // The reasons a file is most often not written or read, and what is said of the others; in a
   // language without its own, as the system gives them (in English).
   std::span<const SystemReason> system_reasons{};
+  // Any other, in a language with its own reasons: the error's number follows.
+  std::string_view other_system_reason{};
 };
 
 // The table of the language.

@@ -50,7 +50,8 @@ for program in signal_synthesis transient_analysis; do
   done
   # So does the example of --help, in each language, and it leaves the program running.
   for lang in en ru; do
-    example=$("$prefix/bin/$program" --help --lang=$lang | sed -n 's/^\(Example\|Пример\): //p')
+    example=$("$prefix/bin/$program" --help --lang=$lang | sed -n '/^\(Example\|Пример\): /,/[^\\]$/p' |
+      sed 's/^\(Example\|Пример\): //' | tr -d '\\\n')
     (cd "$prefix" && PATH="$prefix/bin:$PATH" eval "$example" && grep -q '"ended": *false' screen.json) ||
       fail "the example of $program --help --lang=$lang does not show the program: $example"
     rm -f "$prefix/screen.json"

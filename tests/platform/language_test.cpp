@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "platform/frontend_texts.h"
 #include "programs/program_texts.h"
 
@@ -54,3 +58,18 @@ TEST(Languages, TheFirstLocaleVariableSetChoosesByItsLanguage) {
 }
 
 }  // namespace
+
+// Every reason the system may give for a failure is said in Russian in a Russian run (a Russian
+// line with "Bad file descriptor" in it reads as broken); in English as the system says it.
+TEST(FrontendTexts, EverySystemErrorIsToldInTheRunsLanguage) {
+  for (int error = 1; error < 134; ++error) {
+    const std::string russian = platform::error_reason(error, platform::Language::kRussian);
+    EXPECT_FALSE(russian.empty()) << error;
+    for (char ch : russian)
+      EXPECT_FALSE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))
+          << error << ": " << russian;
+  }
+  EXPECT_EQ(platform::error_reason(EBADF, platform::Language::kRussian),
+            "неверный дескриптор файла");
+  EXPECT_EQ(platform::error_reason(EBADF, platform::Language::kEnglish), std::strerror(EBADF));
+}

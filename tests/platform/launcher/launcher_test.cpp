@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp866.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/launcher/launcher.h"
 #include "tests/support/json_value.h"
@@ -45,6 +46,20 @@ TEST(Launcher, HelpAndVersionPrintAndSucceed) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(lines(version.out), 1);
     EXPECT_TRUE(contains(version.out, binary.substr(binary.rfind('/') + 1)));
+  }
+}
+
+// --help fits a terminal of 80 columns in both languages, its example cut only where a shell
+// goes on with the next line.
+TEST(Launcher, HelpFitsEightyColumns) {
+  for (const std::string& binary : kBinaries) {
+    for (const char* lang : {"--lang=ru", "--lang=en"}) {
+      const std::string help = run_binary(binary, {"--help", lang}).out;
+      std::size_t begin = 0;
+      for (std::size_t end; (end = help.find('\n', begin)) != std::string::npos; begin = end + 1)
+        EXPECT_LE(platform::utf8_length(help.substr(begin, end - begin)), 80u)
+            << binary << " " << lang << ": " << help.substr(begin, end - begin);
+    }
   }
 }
 
