@@ -149,6 +149,18 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .cannot_write_output = "не удалось вывести текст: {1}",
     .run_failed = "ошибка: {1}",
     .unexpected_failure = "непредвиденный сбой",
+    .png_malformed = "картинка задана неверно",
+    .png_out_of_memory = "не удалось сделать PNG: не хватает памяти",
+    .png_failed = "не удалось сделать PNG: {1}",
+    .graph_not_compressed = "график не удалось сжать",
+    .graph_too_many_colours = "в картинке больше 256 цветов",
+    .graph_not_sixel = "график не удалось перевести в графику sixel",
+    .terminal_not_on_stdio = "терминалу нужно, чтобы стандартные ввод и вывод были терминалом",
+    .terminal_in_use = "терминал уже занят этой программой",
+    .terminal_modes_unreadable = "не удалось прочитать режимы терминала",
+    .terminal_no_signal_pipe = "нет канала для сигналов терминала",
+    .terminal_wait_failed = "не удалось дождаться терминала",
+    .terminal_gone = "терминал пропал",
     .key_script = "сценарий клавиш: {1} '{2}'",
     .key_unknown = "неизвестная клавиша",
     .key_code_range = "код клавиши должен быть от 0 до 255:",
@@ -251,6 +263,18 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
     .cannot_write_output = "cannot write to standard output: {1}",
     .run_failed = "error: {1}",
     .unexpected_failure = "unexpected failure",
+    .png_malformed = "the picture is malformed",
+    .png_out_of_memory = "cannot make a PNG: out of memory",
+    .png_failed = "cannot make a PNG: {1}",
+    .graph_not_compressed = "the graph could not be compressed",
+    .graph_too_many_colours = "a picture of more than 256 colours",
+    .graph_not_sixel = "the graph could not be encoded as sixel graphics",
+    .terminal_not_on_stdio = "the terminal front end needs a terminal on stdin and stdout",
+    .terminal_in_use = "the terminal is already in use by this program",
+    .terminal_modes_unreadable = "the terminal's modes cannot be read",
+    .terminal_no_signal_pipe = "no pipe for the terminal's signals",
+    .terminal_wait_failed = "waiting for the terminal failed",
+    .terminal_gone = "the terminal is gone",
     .key_script = "key script: {1} '{2}'",
     .key_unknown = "unknown key",
     .key_code_range = "key code must be 0-255:",
@@ -276,6 +300,9 @@ std::string error_reason(int error, Language language) {
 }
 
 std::string file_not_written(const FileWriteError& error, Language language) {
+  if (error.cause() && !error.path().empty())
+    return filled(frontend_texts(language).cannot_write,
+                  {error.path(), error.cause()->told_in(language)});
   if (error.path().empty() || error.error() == 0) return error.what();
   return filled(frontend_texts(language).cannot_write,
                 {error.path(), error_reason(error.error(), language)});

@@ -66,6 +66,20 @@ struct FrontendTexts {
   std::string_view cannot_write_output;    // the reason (--help, --version)
   std::string_view run_failed;             // what failed
   std::string_view unexpected_failure;     // what failed, when it has no words of its own
+  // A picture that cannot be made (a PNG, the terminal's graph) and a terminal that fails while
+  // a program runs on it.
+  std::string_view png_malformed;
+  std::string_view png_out_of_memory;
+  std::string_view png_failed;  // libpng's words
+  std::string_view graph_not_compressed;
+  std::string_view graph_too_many_colours;
+  std::string_view graph_not_sixel;
+  std::string_view terminal_not_on_stdio;
+  std::string_view terminal_in_use;
+  std::string_view terminal_modes_unreadable;
+  std::string_view terminal_no_signal_pipe;
+  std::string_view terminal_wait_failed;
+  std::string_view terminal_gone;
   // A key script that cannot be read: key_script holds the rule and the token.
   std::string_view key_script;
   std::string_view key_unknown;

@@ -17,6 +17,8 @@ RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& front
   } catch (const ProgramEnded&) {
     result.ended = true;
   } catch (const KeysExhausted&) {
+  } catch (const PersonError& error) {
+    result.error = error.told_in(language);
   } catch (const std::exception& error) {
     result.error = error.what();
     if (result.error.empty()) result.error = frontend_texts(language).unexpected_failure;
@@ -25,6 +27,8 @@ RunResult run_program(const ProgramBody& body, Adapter& adapter, Frontend& front
   }
   try {
     frontend.close(adapter, result.ended);
+  } catch (const PersonError& error) {
+    if (result.error.empty()) result.error = error.told_in(language);
   } catch (const std::exception& error) {
     if (result.error.empty()) result.error = error.what();
   }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/frontend_text_error.h"
 #include "platform/language.h"
 #include "platform/person_error.h"
 
@@ -31,16 +32,24 @@ class FileWriteError : public PersonError {
   explicit FileWriteError(const std::string& message) : PersonError(Kind::kRun, message) {}
   FileWriteError(const std::string& message, int error, std::string path = {})
       : PersonError(Kind::kRun, message), error_(error), path_(std::move(path)) {}
+  // The file's bytes could not be made; `cause` says why.
+  FileWriteError(const std::string& path, const FrontendTextError& cause)
+      : PersonError(Kind::kRun, "cannot write " + path + ": " + cause.what()),
+        path_(path),
+        cause_(std::make_shared<FrontendTextError>(cause)) {}
   // The errno value of the failure, 0 when it is not known.
   int error() const { return error_; }
   // The file, when it is known (so that the message can be told in another language).
   const std::string& path() const { return path_; }
+  // Why the bytes could not be made, or nullptr.
+  const FrontendTextError* cause() const { return cause_.get(); }
   // file_not_written (frontend_texts.h).
   std::string told_in(Language language) const override;
 
  private:
   int error_ = 0;
   std::string path_;
+  std::shared_ptr<const FrontendTextError> cause_;
 };
 
 // A file written whole but not yet in place, so that a run can put its files in place only once

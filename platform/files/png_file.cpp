@@ -4,16 +4,19 @@
 
 #include <cstdlib>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/frontend_text_error.h"
 #include "platform/on_demand_library.h"
 #include "platform/whole_file.h"
 
 namespace platform {
 
 namespace {
+
+// What the error of a write that ran out of memory says, libpng's or ours.
+constexpr const char* kOutOfMemory = "out of memory";
 
 // libpng, opened when the first picture is written.
 struct Png {
@@ -73,7 +76,7 @@ void on_png_write(png_structp png, png_bytep data, png_size_t size) {
   } catch (const std::bad_alloc&) {
     appended = false;
   }
-  if (!appended) png_library().error(png, "out of memory");
+  if (!appended) png_library().error(png, kOutOfMemory);
 }
 
 void on_png_flush(png_structp) {}
@@ -108,7 +111,7 @@ std::string png_bytes(const Image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgb.size() !=
           static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-    throw std::runtime_error("the picture is malformed");
+    throw FrontendTextError(&FrontendTexts::png_malformed);
   const std::size_t width = static_cast<std::size_t>(image.width);
   std::vector<png_byte> bytes(image.rgb.size() * 3);
   for (std::size_t i = 0; i < image.rgb.size(); ++i) {
@@ -120,8 +123,11 @@ std::string png_bytes(const Image& image) {
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.data() + y * width * 3;
 
   std::string out;
-  std::string error = "out of memory";
-  if (!encode(out, image, rows, error)) throw std::runtime_error("cannot make a PNG: " + error);
+  std::string error = kOutOfMemory;
+  if (!encode(out, image, rows, error)) {
+    if (error == kOutOfMemory) throw FrontendTextError(&FrontendTexts::png_out_of_memory);
+    throw FrontendTextError(&FrontendTexts::png_failed, error);
+  }
   return out;
 }
 
@@ -129,6 +135,8 @@ void write_png(const std::string& path, const Image& image) {
   std::string bytes;
   try {
     bytes = png_bytes(image);
+  } catch (const FrontendTextError& error) {
+    throw FileWriteError(path, error);
   } catch (const std::runtime_error& error) {
     throw FileWriteError("cannot write " + path + ": " + error.what());
   }

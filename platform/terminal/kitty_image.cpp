@@ -1,10 +1,10 @@
 #include "platform/terminal/kitty_image.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include <zlib.h>
 
+#include "platform/frontend_text_error.h"
 #include "platform/on_demand_library.h"
 
 namespace platform {
@@ -56,7 +56,7 @@ std::string encode_kitty(const Image& image, int columns, int rows) {
   uLongf size = lib.compress_bound(static_cast<uLong>(raw.size()));
   std::vector<unsigned char> packed(size);
   if (lib.compress_into(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size())) != Z_OK)
-    throw std::runtime_error("the graph could not be compressed");
+    throw FrontendTextError(&FrontendTexts::graph_not_compressed);
   packed.resize(size);
   std::string payload = base64(packed);
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 #include <sixel.h>
 
+#include "platform/frontend_text_error.h"
 #include "platform/on_demand_library.h"
 
 namespace platform {
@@ -84,7 +84,7 @@ std::string encode_sixel(const Image& original, int max_width, int max_height) {
     std::uint32_t rgb = image.rgb[i];
     auto [it, added] = index_of.try_emplace(rgb, static_cast<int>(index_of.size()));
     if (added) {
-      if (index_of.size() > 256) throw std::runtime_error("a picture of more than 256 colours");
+      if (index_of.size() > 256) throw FrontendTextError(&FrontendTexts::graph_too_many_colours);
       palette.push_back(static_cast<unsigned char>(rgb >> 16));
       palette.push_back(static_cast<unsigned char>(rgb >> 8));
       palette.push_back(static_cast<unsigned char>(rgb));
@@ -104,7 +104,7 @@ std::string encode_sixel(const Image& original, int max_width, int max_height) {
   }
   if (dither) lib.dither_unref(dither);
   if (output) lib.output_unref(output);
-  if (!ok) throw std::runtime_error("the graph could not be encoded as sixel graphics");
+  if (!ok) throw FrontendTextError(&FrontendTexts::graph_not_sixel);
   return out;
 }
 

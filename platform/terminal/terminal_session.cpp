@@ -5,12 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "platform/frontend_text_error.h"
 
 namespace platform {
 namespace {
@@ -167,12 +168,11 @@ void restore_at_exit() {
 
 TerminalSession::TerminalSession() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("the terminal front end needs a terminal on stdin and stdout");
-  if (g_session_active.exchange(true))
-    throw std::runtime_error("the terminal is already in use by this program");
+    throw FrontendTextError(&FrontendTexts::terminal_not_on_stdio);
+  if (g_session_active.exchange(true)) throw FrontendTextError(&FrontendTexts::terminal_in_use);
   if (tcgetattr(STDIN_FILENO, &g_state.original) != 0) {
     g_session_active = false;
-    throw std::runtime_error("the terminal's modes cannot be read");
+    throw FrontendTextError(&FrontendTexts::terminal_modes_unreadable);
   }
   g_state.raw = g_state.original;
   // Raw input, but with the signals of Ctrl+C and Ctrl+Z kept.
@@ -186,7 +186,7 @@ TerminalSession::TerminalSession() {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) {
     g_session_active = false;
-    throw std::runtime_error("no pipe for the terminal's signals");
+    throw FrontendTextError(&FrontendTexts::terminal_no_signal_pipe);
   }
   g_state.wake_read = pipe_fds[0];
   g_state.wake_write = pipe_fds[1];
@@ -295,7 +295,7 @@ TerminalSession::Event TerminalSession::wait(
     int ready = ppoll(fds, 2, timeout_pointer, nullptr);
     if (ready < 0) {
       if (errno == EINTR) continue;
-      throw std::runtime_error("waiting for the terminal failed");
+      throw FrontendTextError(&FrontendTexts::terminal_wait_failed);
     }
     if (ready == 0) return Event::kTimeout;
     if (fds[1].revents & POLLIN) continue;  // taken at the top
@@ -307,7 +307,7 @@ TerminalSession::Event TerminalSession::wait(
         return Event::kInput;
       }
       if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      throw std::runtime_error("the terminal is gone");
+      throw FrontendTextError(&FrontendTexts::terminal_gone);
     }
   }
 }

@@ -395,6 +395,8 @@ class WindowFrontend final : public LocalFilesFrontend {
                save_screenshot(directory.string(), options_.program, image_, std::time(nullptr));
     } catch (const FileWriteError& error) {
       notice = std::string(texts_.screenshot_failed) + file_not_written(error, options_.language);
+    } catch (const PersonError& error) {  // its picture could not be made
+      notice = std::string(texts_.screenshot_failed) + error.told_in(options_.language);
     } catch (const std::exception& error) {
       notice = std::string(texts_.screenshot_failed) + error.what();
     }

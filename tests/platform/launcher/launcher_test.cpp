@@ -3,9 +3,11 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/frontend_text_error.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/launcher/launcher.h"
 #include "tests/support/json_value.h"
@@ -347,13 +349,27 @@ TEST(Launcher, RunEndsByExitRoutineByExhaustedScriptOrByError) {
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(frontend.closed, std::vector<bool>{c.ended});
   }
-  // In the run's language.
-  ClosingFrontend frontend({platform::ordinary_key('a')});
-  auto adapter = std::make_unique<platform::Adapter>();
-  EXPECT_EQ(platform::run_program([](auto&, auto&) { throw 42; }, *adapter, frontend,
-                                  platform::Language::kRussian)
-                .error,
-            "непредвиденный сбой");
+  // In the run's language: the fallback, and a failure of the front end told from its table.
+  const struct {
+    platform::ProgramBody body;
+    const char* english;
+    const char* russian;
+  } told[] = {
+      {[](auto&, auto&) { throw 42; }, "unexpected failure", "непредвиденный сбой"},
+      {[](auto&, auto&) {
+         throw platform::FrontendTextError(&platform::FrontendTexts::terminal_gone);
+       },
+       "the terminal is gone", "терминал пропал"},
+  };
+  for (const auto& c : told) {
+    SCOPED_TRACE(c.english);
+    for (const auto& [language, text] : {std::pair{platform::Language::kEnglish, c.english},
+                                         std::pair{platform::Language::kRussian, c.russian}}) {
+      ClosingFrontend frontend({platform::ordinary_key('a')});
+      auto adapter = std::make_unique<platform::Adapter>();
+      EXPECT_EQ(platform::run_program(c.body, *adapter, frontend, language).error, text);
+    }
+  }
 }
 
 }  // namespace
