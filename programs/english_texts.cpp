@@ -169,7 +169,7 @@ constexpr TextTable kTable{
                         {
                             .key_line = "F2 - save the picture   F3 - explore   F4 - hear it"_cp,
                             .explore_key_line =
-                                "←→ component  ↑↓ amplitude  PgUp PgDn phase  Enter keep  Esc"_cp,
+                                "←→ component  ↑↓ amplitude  PgUp PgDn phase  Enter keep  Esc cancel"_cp,
                             .constant = "Constant:"_cp,
                             .harmonic = "Harmonic"_cp,
                             .amplitude = " A="_cp,

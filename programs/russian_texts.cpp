@@ -168,7 +168,7 @@ constexpr TextTable kTable{
                         {
                             .key_line = "F2 - сохранить картинку   F3 - исследовать   F4 - звук"_cp,
                             .explore_key_line =
-                                "←→ составляющая ↑↓ амплитуда PgUp PgDn фаза Enter принять Esc"_cp,
+                                "←→ составляющая ↑↓ амплитуда PgUp PgDn фаза Enter принять Esc отменить"_cp,
                             .constant = "Постоянная:"_cp,
                             .harmonic = "Гармоника"_cp,
                             .amplitude = " A="_cp,
