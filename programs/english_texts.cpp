@@ -139,7 +139,7 @@ constexpr TextTable kTable{
                                      "═╡   Amplitudes and initial phases of the harmonics  ╞"_cp,
                                  .harmonic_head = "  Harmonic   "_cp,
                                  .amplitude_head = " Amplitude   "_cp,
-                                 .phase_head = " Init.phase °"_cp,
+                                 .phase_head = " Init. ph. ° "_cp,
                                  .const_component_label = "     Constant component ="_cp},
                     .angle_head = "X°"_cp,
                     .value_head = "Aout"_cp,
@@ -307,7 +307,7 @@ constexpr TextTable kTable{
                             "by the Runge - Kutta - Merson method"_cp,
                             "(a table of u(t) and i(t) values, paged)"_cp,
                             "The program works in text mode 80 x 25"_cp,
-                            "and neither reads nor writes files"_cp,
+                            "and reads or writes files when asked"_cp,
                             "It is controlled from the keyboard only"_cp,
                         },
                     .help_main =
@@ -341,7 +341,9 @@ constexpr TextTable kTable{
                                      .lines =
                                          {
                                              "The list of values is paged with the keys:"_cp,
-                                             "↓ or PgDn - next page,"_cp,
+                                             // Padded as long as the next, so that the two
+                                             // centred lines line up.
+                                             "↓ or PgDn - next page,   "_cp,
                                              "↑ or PgUp - previous page"_cp,
                                          }},
                     .help_graph =

@@ -92,3 +92,20 @@ TEST(TextFit, ATextTooLongForItsPlaceIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the English screens share with the Russian beyond fitting: the phase row's head leaves a
+// blank before the frame line, and the two paging lines of the results help, centred each, are
+// as long as each other so that they line up.
+TEST(TextFit, EnglishLinesUpAsTheRussianDoes) {
+  for (const programs::LanguageTexts* texts : {&kRussianTexts, &kEnglishTexts}) {
+    EXPECT_TRUE(texts->signal_synthesis.screens.spectrum.phase_head.ends_with(' '))
+        << texts->signal_synthesis.screens.spectrum.phase_head;
+    const auto lines = texts->transient_analysis.shell.help_results.lines;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1].text.size(), lines[2].text.size());
+  }
+}
+
+}  // namespace
