@@ -106,7 +106,7 @@ double time_in_terminal() {
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
     platform::TerminalOptions options;
-    options.graphics = "braille";  // asks the terminal nothing
+    options.graphics = platform::GraphicsProtocol::kBraille;  // asks the terminal nothing
     double ms = 0;
     {
       auto frontend = platform::make_terminal_frontend(options);

@@ -54,7 +54,7 @@ std::unique_ptr<Frontend> make_window(FrontendStart& start) {
                                           start.body(Language::kRussian, adapter, frontend);
                                         }),
                                         kWindowIconSize),
-                      .aspect = options.aspect == "square" ? Aspect::kSquare : Aspect::kFourThree,
+                      .aspect = options.aspect.value_or(Aspect::kFourThree),
                       .animate = !options.no_animation,
                       .language = options.language});
 }
@@ -67,7 +67,7 @@ constexpr OwnedOption kHeadlessOptions[] = {
     {"--png-cell-width", [](const LaunchOptions& options) { return options.png_cell_width != 8; }},
 };
 constexpr OwnedOption kWindowOptions[] = {
-    {"--aspect", [](const LaunchOptions& options) { return !options.aspect.empty(); }},
+    {"--aspect", [](const LaunchOptions& options) { return options.aspect.has_value(); }},
 };
 
 const FrontendEntry kFrontends[] = {

@@ -200,6 +200,27 @@ std::string one_of(std::string_view option, const std::string& value,
   return std::string(allowed[choice_of(option, value, allowed, language)]);
 }
 
+// A value of an option and what it stands for.
+template <class Value>
+struct Choice {
+  std::string_view name;
+  Value value;
+};
+
+template <class Value, std::size_t N>
+Value chosen(std::string_view option, const std::string& value, const Choice<Value> (&choices)[N],
+             Language language) {
+  std::vector<std::string_view> names;
+  for (const Choice<Value>& choice : choices) names.push_back(choice.name);
+  return choices[choice_of(option, value, names, language)].value;
+}
+
+constexpr Choice<GraphicsProtocol> kGraphicsChoices[] = {{"sixel", GraphicsProtocol::kSixel},
+                                                         {"kitty", GraphicsProtocol::kKitty},
+                                                         {"braille", GraphicsProtocol::kBraille}};
+constexpr Choice<Aspect> kAspectChoices[] = {{"4:3", Aspect::kFourThree},
+                                             {"square", Aspect::kSquare}};
+
 std::string file_name(std::string_view option, const std::string& value, Language language) {
   if (value.empty()) throw usage_error(language, &FrontendTexts::needs_file_name, {option});
   return value;
@@ -305,9 +326,9 @@ Action parse_command_line(int argc, char** argv, const ProgramInfo& info, Launch
       options.png_cell_width =
           one_of("--png-cell-width", *width, {"8", "9"}, language) == "9" ? 9 : 8;
     } else if (auto aspect = option_value(arg, "--aspect", language)) {
-      options.aspect = one_of("--aspect", *aspect, {"4:3", "square"}, language);
+      options.aspect = chosen("--aspect", *aspect, kAspectChoices, language);
     } else if (auto graphics = option_value(arg, "--graphics", language)) {
-      options.graphics = one_of("--graphics", *graphics, {"sixel", "kitty", "braille"}, language);
+      options.graphics = chosen("--graphics", *graphics, kGraphicsChoices, language);
     } else {
       throw usage_error(language, &FrontendTexts::unknown_option, {arg});
     }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/frontend_choices.h"
 #include "platform/language.h"
 #include "platform/program.h"
 
@@ -34,10 +35,10 @@ struct LaunchOptions {
   // Text cells of the PNG: 8 pixels wide, or 9 as the VGA shows them (headless).
   int png_cell_width = 8;
   bool no_animation = false;
-  std::string graphics;  // forced graphics protocol of the terminal, or empty
+  std::optional<GraphicsProtocol> graphics;  // forced picture protocol of the terminal
   Language language = Language::kRussian;
-  std::string aspect;  // "4:3" or "square" (window), or empty for 4:3
-  std::string sound;   // WAV file of what the program would play (headless)
+  std::optional<Aspect> aspect;  // of the window, 4:3 when not given
+  std::string sound;             // WAV file of what the program would play (headless)
 };
 
 // Parses the command line, runs the program and returns the process's exit status.

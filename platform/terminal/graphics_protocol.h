@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/frontend_choices.h"
 
-enum class GraphicsProtocol { kSixel, kKitty, kBraille };
+namespace platform {
 
 // "sixel", "kitty" or "braille" (the --graphics option).
 std::optional<GraphicsProtocol> graphics_protocol_named(std::string_view name);

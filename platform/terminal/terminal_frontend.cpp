@@ -78,11 +78,7 @@ class TerminalFrontend : public LocalFilesFrontend {
         writer_(caps_, choose_colour_depth(caps_.colours, caps_.can_redefine_colours)),
         animate_(!options.no_animation),
         texts_(frontend_texts(options.language)) {
-    std::optional<GraphicsProtocol> forced;
-    if (!options.graphics.empty()) {
-      forced = graphics_protocol_named(options.graphics);
-      if (!forced) throw std::runtime_error("--graphics= takes sixel, kitty or braille");
-    }
+    const std::optional<GraphicsProtocol> forced = options.graphics;
     // The question goes out with the bytes that take over the screen, so that whatever a terminal
     // might make of it is under the first frame.
     const bool ask = !forced && worth_asking_for_graphics(environment("TERM"));

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "platform/frontend.h"
+#include "platform/frontend_choices.h"
 #include "platform/language.h"
 
 namespace platform {
 
 struct TerminalOptions {
-  bool no_animation = false;  // draw every window at once
-  std::string graphics;       // "sixel", "kitty" or "braille" for the graph, or empty to ask
+  bool no_animation = false;                 // draw every window at once
+  std::optional<GraphicsProtocol> graphics;  // forced for the graph, or none to ask the terminal
   Language language = Language::kRussian;
 };
 

@@ -7,6 +7,8 @@
 // its shape, in a window too small for it). scaled_picture.h tells how the picture is scaled.
 #pragma once
 
+#include "platform/frontend_choices.h"
+
 namespace platform {
 
 struct PixelRect {
@@ -18,8 +20,6 @@ struct PixelSize {
   int w = 0, h = 0;
   bool operator==(const PixelSize&) const = default;
 };
-
-enum class Aspect { kFourThree, kSquare };
 
 // The area of a source_width x source_height picture in an output of width x height pixels.
 PixelRect picture_area(int width, int height, int source_width, int source_height, Aspect aspect);

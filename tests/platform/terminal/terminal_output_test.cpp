@@ -612,7 +612,7 @@ TEST(TerminalOutput, AContinueOrResizeDuringAComputationsPollIsNotLost) {
     if (pid == 0) {
       setenv("TERM", "xterm-256color", 1);
       TerminalOptions options;
-      options.graphics = "braille";
+      options.graphics = platform::GraphicsProtocol::kBraille;
       auto frontend = make_terminal_frontend(options);
       Adapter adapter;
       frontend->present(adapter);
