@@ -19,11 +19,15 @@ namespace {
 
 constexpr int kTopRow = 1;
 constexpr int kKeyRow = 30;
+constexpr int kHelpKey = 1;           // F1, help, as on every screen of the programs
 constexpr char kDegreeSign = '\xF8';  // in the code page
 // The help window, in the place and colours of the programs' own.
-constexpr shell::InfoWindow kHelpPlace{
-    .row = 5, .col = 6, .rows = kExploreHelpLines + 4, .cols = kExploreHelpWidth,
-    .attr = toolkit::COLORATTR(0, 3), .frame = 2};
+constexpr shell::InfoWindow kHelpPlace{.row = 5,
+                                       .col = 6,
+                                       .rows = kExploreHelpLines + 4,
+                                       .cols = kExploreHelpWidth,
+                                       .attr = toolkit::COLORATTR(0, 3),
+                                       .frame = 2};
 
 void WriteAt(toolkit::Console& console, int row, std::string_view text) {
   console.Locate(row, kGraphLineCol);
@@ -114,9 +118,9 @@ void EXPLOREGRAPH(shell::Shell& shell, SynthesisState& state, const SynthesisTex
       state.DataEntered = 1;
       break;
     }
-    if (key == platform::function_key(4)) {
+    if (key == platform::function_key(kSoundKey)) {
       TOGGLESOUND(shell, exploration.spectrum, texts);
-    } else if (key == platform::function_key(1)) {
+    } else if (key == platform::function_key(kHelpKey)) {
       ShowHelp(shell, texts);
     } else if (key == platform::function_key(shell::kSaveKey)) {
       shell.SAVEDBOX(

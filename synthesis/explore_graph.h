@@ -9,6 +9,9 @@
 
 namespace synthesis {
 
+// The key that starts it from the graph.
+inline constexpr int kExploreKey = 3;
+
 // Runs the exploration over the graph of the entered data until Enter or Esc. Enter keeps the
 // explored spectrum as the entered data (accepted and synthesised as the input screen leaves
 // them); Esc leaves the data as they were. Either way the graph of the entered data is drawn again

@@ -8,6 +8,9 @@
 
 namespace synthesis {
 
+// The key that plays or stops it.
+inline constexpr int kSoundKey = 4;
+
 // Plays the sound of `spectrum` from its beginning, or stops it when one plays.
 void TOGGLESOUND(shell::Shell& shell, const SignalSpectrum& spectrum, const SynthesisTexts& texts);
 

@@ -36,9 +36,9 @@ void SHOWGRAPH(shell::Shell& shell, SynthesisState& state, const SynthesisTexts&
     if (state.GraphKey == platform::function_key(shell::kSaveKey)) {
       shell.SAVEDBOX(
           console.frontend().save_screen_picture("signal_synthesis-graph", console.adapter()));
-    } else if (state.GraphKey == platform::function_key(3)) {
+    } else if (state.GraphKey == platform::function_key(kExploreKey)) {
       EXPLOREGRAPH(shell, state, texts);
-    } else if (state.GraphKey == platform::function_key(4)) {
+    } else if (state.GraphKey == platform::function_key(kSoundKey)) {
       TOGGLESOUND(shell, state, texts);
     } else {
       break;
