@@ -94,7 +94,7 @@ void ShowHelp(shell::Shell& shell, const SynthesisTexts& texts) {
   window.title = texts.graph.help_title;
   window.lines = lines;
   shell.HELPWINDOW(window);
-  shell.tk().console.KeyOff(1);  // F1 stays an ordinary key of the graph
+  shell.tk().console.KeyOff(kHelpKey);  // F1 stays an ordinary key of the graph
 }
 
 }  // namespace
