@@ -10,6 +10,7 @@
 namespace platform {
 
 struct ScreenDescription {
+  std::string screen{};       // the screen's own line (its status bar): what it is, its keys
   std::string window{};       // the title of the top window, if it has one
   std::string menu_item{};    // the highlighted item of the menu waiting for a choice
   std::string field{};        // the label of the field being typed into

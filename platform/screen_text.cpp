@@ -25,10 +25,10 @@ char32_t read_glyph(std::uint8_t code) {
   return glyph == 0xA0 || is_drawing(glyph) ? U' ' : glyph;
 }
 
-// A group of text between wider gaps: letter-spaced ("S Y N T H E S I S", three letters or more,
-// one blank apart) it is one word, otherwise it stays as it stands.
+// A group of text between wider gaps: letter-spaced ("S Y N T H E S I S", "O F", two letters or
+// more, one blank apart) it is one word, otherwise it stays as it stands.
 std::string readable_group(std::u32string_view group) {
-  bool spaced = group.size() >= 5;
+  bool spaced = group.size() >= 3;
   for (std::size_t i = 0; spaced && i < group.size(); ++i)
     spaced = i % 2 == 1 ? group[i] == U' ' : is_letter(group[i]);
   std::string text;

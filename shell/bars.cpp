@@ -24,9 +24,12 @@ void Shell::SHOWMODE(float mode) {
   console.WriteText(table_.texts.exit_key);
   console.Locate(25, 1);
   console.SetColors(0, 6);
+  std::string& screen = console.description().screen;
+  screen.clear();
   for (const StatusText& status : table_.status_texts) {
     if (status.mode == mode) {
       console.WriteText(status.text);
+      screen = platform::readable_text(status.text);
       break;
     }
   }

@@ -101,8 +101,9 @@ EM_JS(int, web_steady, (), {
   return Module["page"].steady ? 1 : 0;
 });
 
-EM_JS(void, web_describe, (const char* text, const char* window, const char* menu_item, const char* field, const char* value, const char* message, const char* graph), {
+EM_JS(void, web_describe, (const char* text, const char* screen, const char* window, const char* menu_item, const char* field, const char* value, const char* message, const char* graph), {
   Module["page"].describe(UTF8ToString(text), {
+    screen: UTF8ToString(screen),
     window: UTF8ToString(window),
     menuItem: UTF8ToString(menu_item),
     field: UTF8ToString(field),
@@ -211,9 +212,9 @@ void WebFrontend::tell(const Adapter& adapter) {
   if (text == told_text_ && description_ == told_) return;
   told_text_ = std::move(text);
   told_ = description_;
-  web_describe(told_text_.c_str(), told_.window.c_str(), told_.menu_item.c_str(),
-               told_.field.c_str(), told_.field_value.c_str(), told_.message.c_str(),
-               told_.graph.c_str());
+  web_describe(told_text_.c_str(), told_.screen.c_str(), told_.window.c_str(),
+               told_.menu_item.c_str(), told_.field.c_str(), told_.field_value.c_str(),
+               told_.message.c_str(), told_.graph.c_str());
 }
 
 void WebFrontend::present(const Adapter& adapter) {

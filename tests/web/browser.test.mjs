@@ -351,6 +351,7 @@ describe("for a screen reader", { skip }, () => {
         "Calculator of complex numbers",
         "Exit to DOS",
       ],
+      screenLine: "CHOOSE A TASK",
       window: 'Window "What to do ?"',
       input: 'Window "Amplitudes and initial phases of the harmonics"',
       field: "Amplitude, Harmonic 1",
@@ -368,6 +369,7 @@ describe("for a screen reader", { skip }, () => {
         "Калькулятор комплексных чисел",
         "Выход в DOS",
       ],
+      screenLine: "ВЫБОР РОДА РАБОТЫ",
       window: "Окно «Что делать ?»",
       input: "Окно «Амплитуды и начальные фазы гармоник»",
       field: "Aмплитуда, № гармоники 1", // with the Latin A of the screen's own text
@@ -383,7 +385,7 @@ describe("for a screen reader", { skip }, () => {
       let screen = await readScreen(page);
       assert.deepEqual(screen.application, [{ name: said.screen, focused: true }], "the keys' target");
       for (const item of said.menu) assert.ok(screen.lines.includes(item), `${item} in ${screen.lines}`);
-      await untilSpoken(page, `${said.window}. ${said.menu[0]}`);
+      await untilSpoken(page, `${said.screenLine}. ${said.window}. ${said.menu[0]}`);
       // Hidden from the eye only.
       const box = await page.locator("#screen-text").boundingBox();
       assert.ok(box.width <= 1 && box.height <= 1, `the screen's text shows: ${JSON.stringify(box)}`);

@@ -183,10 +183,11 @@ const pastes = (event) =>
   (event.shiftKey && !event.ctrlKey && !event.altKey && event.code === "Insert");
 
 // What the settled screen's description says that the last one did not, in words, for the live
-// region: the window opened, the menu item selected, the field and its value, a message, the
-// graph.
+// region: the screen's own line, the window opened, the menu item selected, the field and its
+// value, a message, the graph.
 function newsOf(before, after) {
   const news = [];
+  if (after.screen && after.screen !== before.screen) news.push(after.screen);
   if (after.window && after.window !== before.window) news.push(pageTexts.window(after.window));
   if (after.menuItem && after.menuItem !== before.menuItem) news.push(after.menuItem);
   if (after.field && (after.field !== before.field || after.value !== before.value))
