@@ -1,6 +1,7 @@
 # Read by cpack when it makes the Debian package: Depends from dpkg-shlibdeps over the programs
-# (and the libraries they open on demand), Recommends what the window module needs beyond them.
-# PACKAGE_PROGRAMS, PACKAGE_WINDOW_MODULE and PACKAGE_ON_DEMAND_DEPENDS are set by the includer.
+# (and the libraries they open on demand), Recommends what the window module needs beyond them and
+# the on-demand libraries a program does without. PACKAGE_PROGRAMS, PACKAGE_WINDOW_MODULE,
+# PACKAGE_ON_DEMAND_DEPENDS and PACKAGE_ON_DEMAND_RECOMMENDS are set by the includer.
 cmake_policy(SET CMP0057 NEW)
 
 # The shlibs:Depends of `files`, as dpkg-shlibdeps gives it (it wants a debian/control to read).
@@ -26,6 +27,7 @@ endfunction()
 if(CPACK_GENERATOR STREQUAL "DEB")
   shlibs_depends("${PACKAGE_PROGRAMS}" programs)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${programs}, ${PACKAGE_ON_DEMAND_DEPENDS}")
+  set(recommends "${PACKAGE_ON_DEMAND_RECOMMENDS}")
   if(PACKAGE_WINDOW_MODULE)
     shlibs_depends("${PACKAGE_WINDOW_MODULE}" module)
     # What the programs need already stays in Depends.
@@ -36,13 +38,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
       list(APPEND depends_names "${name}")
     endforeach()
     string(REPLACE ", " ";" module_list "${module}")
-    set(recommends)
     foreach(entry IN LISTS module_list)
       string(REGEX REPLACE " .*" "" name "${entry}")
       if(NOT name IN_LIST depends_names)
         list(APPEND recommends "${entry}")
       endif()
     endforeach()
-    list(JOIN recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
   endif()
+  list(JOIN recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 endif()

@@ -17,6 +17,7 @@
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/shown_screen.h"
+#include "platform/terminal/alsa_sound.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/key_decoder.h"
@@ -144,7 +145,12 @@ class TerminalFrontend : public LocalFilesFrontend {
         });
   }
 
+  PlayedSound play_sound(const SoundClip& clip) override { return sound_.play(clip); }
+  void stop_sound() override { sound_.stop(); }
+  bool sound_playing() const override { return sound_.playing(); }
+
   void close(const Adapter& adapter, bool ended) override {
+    sound_.stop();
     session_.restore();
     if (!ended) return;
     session_.write_all(end_text(adapter));  // the credit line stays in the terminal
@@ -325,6 +331,7 @@ class TerminalFrontend : public LocalFilesFrontend {
   std::unique_ptr<TerminalPicture> graph_;  // made when the graph is first shown
   bool graph_shown_ = false;                // the terminal shows the graph as graph_ drew it
   ShownScreen shown_;
+  AlsaSound sound_;  // opened on the first clip
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: lintian finds no error in it, its Depends names the libraries the programs
-# need and its Recommends those the window module needs beyond them, and its programs run from
+# need and its Recommends those the window module needs beyond them and the terminal's sound
+# library, and its programs run from
 # where it was unpacked.
 # Usage: deb_test.sh PACKAGE.deb
 set -euo pipefail
@@ -20,6 +21,9 @@ done
 ! grep -q -i -E 'sdl|libx11|wayland' <<<"$depends" || fail "Depends names window libraries: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q "libsdl2-2.0-0" <<<"$recommends" || fail "Recommends lacks libsdl2-2.0-0: $recommends"
+# The terminal's sound is opened on demand, and the terminal does without it.
+! grep -q "libasound" <<<"$depends" || fail "Depends names libasound2: $depends"
+grep -q "libasound2" <<<"$recommends" || fail "Recommends lacks libasound2: $recommends"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -1,6 +1,6 @@
-// The libraries of rare paths (PNG pictures, sixel and kitty graphics) are opened when first used,
-// not loaded at every start: the programs do not link them, and a library that cannot be opened is
-// one line for the user.
+// The libraries of rare paths (PNG pictures, sixel and kitty graphics, the terminal's sound) are
+// opened when first used, not loaded at every start: the programs do not link them, and a library
+// that cannot be opened is one line for the user.
 #include "platform/on_demand_library.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(OnDemandLibrary, TheProgramsLinkNoneOfThePictureLibraries) {
     auto ldd = test_support::run_binary("/usr/bin/ldd", {binary});
     ASSERT_EQ(ldd.status, 0) << ldd.err;
     EXPECT_NE(ldd.out.find("libtinfo"), std::string::npos) << ldd.out;
-    for (const char* library : {"libpng", "libsixel", "libz."})
+    for (const char* library : {"libpng", "libsixel", "libz.", "libasound"})
       EXPECT_EQ(ldd.out.find(library), std::string::npos) << binary << " loads " << library;
   }
 }
