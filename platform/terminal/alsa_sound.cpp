@@ -2,8 +2,8 @@
 
 #include <alsa/asoundlib.h>
 
-#include <algorithm>
-#include <cerrno>
+#include <cstdint>
+#include <vector>
 
 #include "platform/on_demand_library.h"
 
@@ -103,10 +103,7 @@ PlayedSound AlsaSound::play(const SoundClip& clip) {
     return {.outcome = PlayedSound::Outcome::kUnavailable, .detail = reason};
   {
     const std::lock_guard lock(mutex_);
-    const bool takes_over =
-        clip.start == SoundClip::Start::kWherePlaying && position_ < samples_.size();
-    samples_ = clip.samples;
-    if (!takes_over) position_ = 0;
+    clip_.take(clip);
   }
   wake_.notify_all();
   return {.outcome = PlayedSound::Outcome::kPlaying, .detail = {}};
@@ -115,35 +112,29 @@ PlayedSound AlsaSound::play(const SoundClip& clip) {
 void AlsaSound::stop() {
   {
     const std::lock_guard lock(mutex_);
-    if (position_ < samples_.size()) drop_ = true;
-    samples_.clear();
-    position_ = 0;
+    if (clip_.stop()) drop_ = true;
   }
   wake_.notify_all();
 }
 
 bool AlsaSound::playing() const {
-  const std::lock_guard lock(mutex_);
-  return position_ < samples_.size();
+  return clip_.playing();
 }
 
 void AlsaSound::feed() {
   const Alsa& lib = alsa();
   auto* pcm = static_cast<snd_pcm_t*>(pcm_);
-  std::vector<std::int16_t> chunk;
+  std::vector<std::int16_t> chunk(kChunk);
   for (;;) {
     bool drop = false;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return quit_ || drop_ || position_ < samples_.size(); });
+      wake_.wait(lock, [&] { return quit_ || drop_ || clip_.playing(); });
       if (quit_) return;
       drop = drop_;
       drop_ = false;
-      const std::size_t given =
-          std::min(kChunk, samples_.size() - std::min(position_, samples_.size()));
-      chunk.assign(samples_.begin() + static_cast<std::ptrdiff_t>(position_),
-                   samples_.begin() + static_cast<std::ptrdiff_t>(position_ + given));
-      position_ += given;
+      chunk.resize(kChunk);
+      chunk.resize(clip_.read(chunk.data(), chunk.size()));
     }
     if (drop) {
       // A stopped sound is not heard to the end of what the device holds.

@@ -7,14 +7,12 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstddef>
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/frontend.h"
+#include "platform/playing_clip.h"
 
 namespace platform {
 
@@ -37,11 +35,10 @@ class AlsaSound {
   void* pcm_ = nullptr;  // snd_pcm_t, kept opaque so that this header needs no ALSA
   int rate_ = 0;
   std::thread thread_;
-  mutable std::mutex mutex_;  // what follows, shared with the thread
+  PlayingClip clip_;
+  std::mutex mutex_;  // the thread's wake-up: what follows, and the changes of clip_
   std::condition_variable wake_;
-  std::vector<std::int16_t> samples_;
-  std::size_t position_ = 0;  // the next sample to write to the device
-  bool drop_ = false;         // stop(): the device drops what it still holds
+  bool drop_ = false;  // stop(): the device drops what it still holds
   bool quit_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/window/sdl_sound.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -44,39 +45,26 @@ PlayedSound SdlSound::play(const SoundClip& clip) {
   std::string reason;
   if (!open(clip.rate, reason))
     return {.outcome = PlayedSound::Outcome::kUnavailable, .detail = reason};
-  {
-    const std::lock_guard lock(mutex_);
-    const bool takes_over =
-        clip.start == SoundClip::Start::kWherePlaying && position_ < samples_.size();
-    samples_ = clip.samples;
-    if (!takes_over) position_ = 0;
-  }
+  clip_.take(clip);
   SDL_PauseAudioDevice(device_, 0);
   return {.outcome = PlayedSound::Outcome::kPlaying, .detail = {}};
 }
 
 void SdlSound::stop() {
-  const std::lock_guard lock(mutex_);
-  samples_.clear();
-  position_ = 0;
+  clip_.stop();
 }
 
 bool SdlSound::playing() const {
-  const std::lock_guard lock(mutex_);
-  return position_ < samples_.size();
+  return clip_.playing();
 }
 
 void SdlSound::fill(void* self, Uint8* stream, int length) {
-  auto& sound = *static_cast<SdlSound*>(self);
-  const std::lock_guard lock(sound.mutex_);
-  const auto wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
-  const std::size_t left = sound.samples_.size() - std::min(sound.position_, sound.samples_.size());
-  const std::size_t given = std::min(wanted, left);
-  if (given > 0)
-    std::memcpy(stream, sound.samples_.data() + sound.position_, given * sizeof(std::int16_t));
+  // SDL's buffer is aligned for the samples it asked for.
+  const std::size_t given = static_cast<SdlSound*>(self)->clip_.read(
+      reinterpret_cast<std::int16_t*>(stream),
+      static_cast<std::size_t>(length) / sizeof(std::int16_t));
   std::memset(stream + given * sizeof(std::int16_t), 0,
               static_cast<std::size_t>(length) - given * sizeof(std::int16_t));
-  sound.position_ += given;
 }
 
 }  // namespace platform

@@ -6,12 +6,10 @@
 
 #include <SDL.h>
 
-#include <cstddef>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/frontend.h"
+#include "platform/playing_clip.h"
 
 namespace platform {
 
@@ -33,9 +31,7 @@ class SdlSound {
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   bool audio_started_ = false;
-  mutable std::mutex mutex_;  // the clip and the position, shared with SDL's audio thread
-  std::vector<std::int16_t> samples_;
-  std::size_t position_ = 0;
+  PlayingClip clip_;  // shared with SDL's audio thread
 };
 
 }  // namespace platform
