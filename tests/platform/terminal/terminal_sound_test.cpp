@@ -8,13 +8,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/example_keys.h"
+#include "tests/support/pcm_samples.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/tmux_session.h"
 
@@ -29,12 +29,6 @@ bool alsa_available() {
   void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (library != nullptr) dlclose(library);
   return library != nullptr;
-}
-
-std::vector<std::int16_t> SamplesOf(const std::string& bytes, std::size_t from) {
-  std::vector<std::int16_t> samples(from < bytes.size() ? (bytes.size() - from) / 2 : 0);
-  if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + from, samples.size() * 2);
-  return samples;
 }
 
 class TerminalSound : public ::testing::Test {
@@ -74,7 +68,7 @@ TEST_F(TerminalSound, F4PlaysTheSamplesTheBatchRunWritesThroughTheDefaultDevice)
       SIGNAL_SYNTHESIS_BINARY,
       {"--spectrum=" + test_support::SpectrumExamplePath(), "--sound=" + wav});
   ASSERT_EQ(batch.status, 0) << batch.err;
-  const std::vector<std::int16_t> expected = SamplesOf(read_file(wav), 44);
+  const std::vector<std::int16_t> expected = test_support::pcm_samples(read_file(wav), 44);
   ASSERT_EQ(expected.size(), 88200u);
 
   test_support::TmuxSession session(Command("{ type file slave.pcm { type null } file " +
@@ -97,7 +91,7 @@ TEST_F(TerminalSound, F4PlaysTheSamplesTheBatchRunWritesThroughTheDefaultDevice)
   session.send("F10");
   ASSERT_TRUE(session.wait_for("EXIT=0")) << session.screen();
 
-  EXPECT_EQ(SamplesOf(read_file(played_), 0), expected);
+  EXPECT_EQ(test_support::pcm_samples(read_file(played_), 0), expected);
   EXPECT_EQ(read_file(errors_), "");
 }
 

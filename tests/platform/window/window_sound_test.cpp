@@ -7,7 +7,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,18 +15,13 @@
 #include "synthesis/sound_clip.h"
 #include "synthesis/synthesis_state.h"
 #include "tests/support/example_keys.h"
+#include "tests/support/pcm_samples.h"
 #include "tests/support/run_binary.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::vector<std::int16_t> SamplesOf(const std::string& bytes, std::size_t from) {
-  std::vector<std::int16_t> samples(from < bytes.size() ? (bytes.size() - from) / 2 : 0);
-  if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + from, samples.size() * 2);
-  return samples;
-}
 
 class WindowSound : public ::testing::Test {
  protected:
@@ -56,7 +50,8 @@ class WindowSound : public ::testing::Test {
     window.reset();
     // A device plays silence until it is given the clip (SDL writes it while the device is still
     // paused): what was played starts at the first sound.
-    std::vector<std::int16_t> played = SamplesOf(test_support::read_file(played_), 0);
+    std::vector<std::int16_t> played =
+        test_support::pcm_samples(test_support::read_file(played_), 0);
     const auto first_sound =
         std::find_if(played.begin(), played.end(), [](std::int16_t s) { return s != 0; });
     played.erase(played.begin(), first_sound);
@@ -72,7 +67,7 @@ TEST_F(WindowSound, PlaysTheSamplesTheBatchRunWrites) {
       SIGNAL_SYNTHESIS_BINARY,
       {"--spectrum=" + test_support::SpectrumExamplePath(), "--sound=" + wav});
   ASSERT_EQ(batch.status, 0) << batch.err;
-  std::vector<std::int16_t> expected = SamplesOf(test_support::read_file(wav), 44);
+  std::vector<std::int16_t> expected = test_support::pcm_samples(test_support::read_file(wav), 44);
   ASSERT_EQ(expected.size(), 88200u);
   const auto first_sound =
       std::find_if(expected.begin(), expected.end(), [](std::int16_t s) { return s != 0; });
