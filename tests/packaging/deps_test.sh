@@ -11,7 +11,10 @@ printf '#!/bin/sh\nexit 1\n' >"$stub/dpkg-query"
 printf '#!/bin/sh\nexit 0\n' >"$stub/apt-get"
 chmod 755 "$stub/dpkg-query" "$stub/apt-get"
 for command in bash id dirname env cat; do ln -s "$(command -v "$command")" "$stub/$command"; done
-deps=(env -i PATH="$stub" bash "$root/scripts/deps")
+# A copy in the scratch folder: the other user may not read the checkout (root's home is 0700).
+cp "$root/scripts/deps" "$stub/deps"
+chmod 755 "$stub/deps"
+deps=(env -i PATH="$stub" bash "$stub/deps")
 status=0
 
 not_root=("${deps[@]}")
