@@ -232,6 +232,7 @@ function startProgram(createProgram) {
   const enlargedContext = enlarged.getContext("2d", { alpha: false });
   const steady = new URLSearchParams(location.search).get("blink") === "off";
   let run = null; // the page object of the current run of the program
+  let pictureHeld = false; // #picture holds a picture of the program (until then both are black)
 
   const setState = (state) => {
     document.body.dataset.state = state;
@@ -279,7 +280,8 @@ function startProgram(createProgram) {
     canvas.style.height = `${area.height / ratio}px`;
     canvas.style.left = `${left / ratio - box.left}px`;
     canvas.style.top = `${top / ratio - box.top}px`;
-    draw();
+    // Sizing a canvas clears it; a black picture need not be drawn on a black screen.
+    if (pictureHeld) draw();
   };
 
   const showNotice = (content) => {
@@ -528,6 +530,7 @@ function startProgram(createProgram) {
         }
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
         held.putImageData(new ImageData(pixels, width, height), 0, 0);
+        pictureHeld = true;
         // The run's first picture at once, in the frame being made; later ones once a frame.
         if (!page.painted) draw();
         else drawSoon();
