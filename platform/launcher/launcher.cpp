@@ -24,6 +24,7 @@
 #include "platform/frontend_texts.h"
 #include "platform/headless/key_script.h"
 #include "platform/launcher/frontend_registry.h"
+#include "platform/launcher/help_text.h"
 #include "platform/launcher/usage_error.h"
 #include "platform/launcher/window_loader.h"
 #include "platform/whole_file.h"
@@ -43,117 +44,6 @@ constexpr int kRunError = 1;  // a failure that is no PersonError
 void print_error(const ProgramInfo& info, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
                printable_utf8(message).c_str());
-}
-
-// The text with every "{name}" and "{summary}" replaced.
-std::string filled_in(std::string_view text, std::string_view name, std::string_view summary) {
-  std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    if (text.substr(pos).starts_with("{name}")) {
-      out += name;
-      pos += 6;
-    } else if (text.substr(pos).starts_with("{summary}")) {
-      out += summary;
-      pos += 9;
-    } else {
-      out += text[pos++];
-    }
-  }
-  return out;
-}
-
-constexpr std::size_t kHelpWidth = 80;  // columns of a terminal
-constexpr std::string_view kDescriptionIndent = "                        ";  // an option's words
-
-// The help's lines, each within kHelpWidth characters: a line that is longer gives its last words
-// to the next line of the same paragraph or option (or to a new one), whatever the language's
-// words made of the lines the texts were written with. The example stays one line, to be copied
-// whole: a line that goes on with "PROGRAM " after its first ": ".
-std::string fitted_to_width(std::string_view text, std::string_view program) {
-  std::string out, carry;
-  std::string_view indent;  // of the carried words' lines
-  const auto emit = [&](std::string line) {
-    while (utf8_length(line) > kHelpWidth) {
-      // The last blank within the width, after the indentation.
-      std::size_t cut = std::string::npos, pos = 0;
-      for (std::size_t count = 0; pos < line.size() && count <= kHelpWidth; ++count) {
-        if (line[pos] == ' ' && count > indent.size()) cut = pos;
-        const std::size_t start = pos;
-        if (!decode_utf8(line, pos)) pos = start + 1;
-      }
-      if (cut == std::string::npos) break;  // one word longer than a line stays whole
-      out += line.substr(0, cut) + '\n';
-      line = std::string(indent) + line.substr(line.find_first_not_of(' ', cut));
-    }
-    out += line + '\n';
-  };
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(begin, end - begin));
-    begin = end + 1;
-    const bool paragraph = !line.empty() && line[0] != ' ';
-    const bool description = line.starts_with(kDescriptionIndent);
-    if (!carry.empty()) {
-      // A heading ("Batch mode, without a screen:") begins a part of its own.
-      const bool heading = line.ends_with(':') && utf8_length(line) < kHelpWidth / 2;
-      if ((indent.empty() && paragraph && !heading) || (!indent.empty() && description)) {
-        line = std::string(indent) + carry + ' ' + line.substr(line.find_first_not_of(' '));
-      } else {
-        emit(std::string(indent) + carry);
-      }
-      carry.clear();
-    }
-    indent = paragraph ? std::string_view{} : kDescriptionIndent;
-    const std::size_t colon = line.find(": ");
-    const bool command =
-        colon != std::string::npos &&
-        std::string_view(line).substr(colon + 2).starts_with(std::string(program) + ' ');
-    if (command && utf8_length(line) > kHelpWidth) {
-      // Broken before an option as a shell goes on with the next line, so that it still runs
-      // as printed.
-      std::size_t cut = line.rfind(" --");
-      while (cut != std::string::npos && cut > 0 &&
-             utf8_length(line.substr(0, cut)) + 2 > kHelpWidth)
-        cut = line.rfind(" --", cut - 1);
-      if (cut != std::string::npos && cut > colon + 2) {
-        out += line.substr(0, cut) + " \\\n    " + line.substr(cut + 1) + '\n';
-        continue;
-      }
-    }
-    if (utf8_length(line) <= kHelpWidth || line.empty() || command) {
-      out += line + '\n';
-      continue;
-    }
-    // The words past the width go on with the next line of the same kind.
-    std::size_t cut = std::string::npos, pos = 0;
-    for (std::size_t count = 0; pos < line.size() && count <= kHelpWidth; ++count) {
-      if (line[pos] == ' ' && count > indent.size() && pos + 1 < line.size() &&
-          line[pos + 1] != ' ')
-        cut = pos;
-      const std::size_t start = pos;
-      if (!decode_utf8(line, pos)) pos = start + 1;
-    }
-    if (cut == std::string::npos) {
-      out += line + '\n';
-      continue;
-    }
-    out += line.substr(0, cut) + '\n';
-    carry = line.substr(cut + 1);
-  }
-  if (!carry.empty()) emit(std::string(indent) + carry);
-  if (!text.ends_with('\n') && !out.empty()) out.pop_back();
-  return out;
-}
-
-std::string help_text(const ProgramInfo& info, Language language) {
-  std::string help = filled_in(frontend_texts(language).help, info.name, info.summary.in(language));
-  if (info.batch) {
-    help += '\n';
-    help += info.batch->help.in(language);
-  }
-  return fitted_to_width(help, info.name);
 }
 
 // Prints `text` on standard output: 0, or 1 with a message when it cannot (a full disk, a
