@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontend_texts.h"
 #include "platform/person_error.h"
@@ -15,12 +16,14 @@ class FrontendTextError : public PersonError {
  public:
   // `value` stands for "{1}" in the text: words the system gave, kept as they are.
   explicit FrontendTextError(std::string_view FrontendTexts::*text, std::string value = {});
+  // `values` stand for "{1}", "{2}" ... in the text.
+  FrontendTextError(std::string_view FrontendTexts::*text, std::vector<std::string> values);
 
   std::string told_in(Language language) const override;
 
  private:
   std::string_view FrontendTexts::*text_;
-  std::string value_;
+  std::vector<std::string> values_;
 };
 
 }  // namespace platform

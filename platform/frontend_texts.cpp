@@ -58,6 +58,24 @@ constexpr SystemReason kRussianReasons[] = {
     {ENETUNREACH, "сеть недоступна"},
 };
 
+// The Russian table's loader_reasons, each phrase as glibc's loader gives it.
+constexpr LoaderReason kRussianLoaderReasons[] = {
+    {"cannot open shared object file", ENOENT, "нет библиотеки {1}"},
+    {"cannot open shared object file", 0, "{1} не открывается: {2}"},
+    {"file too short", 0, "{1} - не библиотека"},
+    {"invalid ELF header", 0, "{1} - не библиотека"},
+    {"wrong ELF class", 0, "{1} - библиотека другой разрядности"},
+    {"undefined symbol", 0, "для {1} не найден символ {2}"},
+    {"version `", 0, "{1} - не той версии, что нужна"},
+};
+
+// The errno value whose words are `words` as the system gives them.
+int system_error_named(std::string_view words) {
+  for (int error = 1; error < 256; ++error)
+    if (words == std::strerror(error)) return error;
+  return 0;
+}
+
 }  // namespace
 
 constexpr FrontendTexts kRussianFrontendTexts{
@@ -149,6 +167,10 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .cannot_write_output = "не удалось вывести текст: {1}",
     .run_failed = "ошибка: {1}",
     .unexpected_failure = "непредвиденный сбой",
+    .local_time_unknown = "не удалось узнать местное время",
+    .too_many_files = "не удалось сохранить {1} в {2}: слишком много файлов за одну секунду",
+    .library_cannot_load = "библиотека {1} не загружается: {2}",
+    .library_no_function = "в библиотеке {1} нет функции {2}",
     .png_malformed = "картинка задана неверно",
     .png_out_of_memory = "не удалось сделать PNG: не хватает памяти",
     .png_failed = "не удалось сделать PNG: {1}",
@@ -172,6 +194,8 @@ Space Up Down Left Right PgUp PgDn Home End Ins Del F1 ... F12 называют 
     .key_text_character = "знака '{1}' нет в кодовой странице, в",
     .system_reasons = kRussianReasons,
     .other_system_reason = "системная ошибка {1}",
+    .loader_reasons = kRussianLoaderReasons,
+    .other_loader_reason = "ошибка загрузки {1}",
 };
 
 constexpr FrontendTexts kEnglishFrontendTexts{
@@ -263,6 +287,10 @@ Example: {name} --frontend=headless --keys='Enter "1.5" Enter' --dump=screen.jso
     .cannot_write_output = "cannot write to standard output: {1}",
     .run_failed = "error: {1}",
     .unexpected_failure = "unexpected failure",
+    .local_time_unknown = "cannot read the local time",
+    .too_many_files = "cannot save {1} in {2}: too many files in one second",
+    .library_cannot_load = "the library {1} cannot be loaded: {2}",
+    .library_no_function = "the library {1} has no function {2}",
     .png_malformed = "the picture is malformed",
     .png_out_of_memory = "cannot make a PNG: out of memory",
     .png_failed = "cannot make a PNG: {1}",
@@ -299,6 +327,25 @@ std::string error_reason(int error, Language language) {
   return std::strerror(error);
 }
 
+std::string loader_reason(std::string_view words, Language language) {
+  const FrontendTexts& texts = frontend_texts(language);
+  if (texts.loader_reasons.empty()) return std::string(words);
+  for (const LoaderReason& reason : texts.loader_reasons) {
+    const std::string phrase = ": " + std::string(reason.loader);
+    const std::size_t at = words.find(phrase);
+    if (at == std::string_view::npos) continue;
+    std::string_view rest = words.substr(at + phrase.size());
+    if (rest.starts_with(": ")) rest.remove_prefix(2);
+    const int error = system_error_named(rest);
+    if (reason.error != 0 && reason.error != error) continue;
+    const std::string told = error != 0 ? error_reason(error, language) : std::string(rest);
+    return filled(reason.text, {words.substr(0, at), told});
+  }
+  const std::size_t colon = words.find(": ");
+  if (colon == std::string_view::npos) return std::string(words);
+  return filled(texts.other_loader_reason, {words.substr(0, colon)});
+}
+
 std::string file_not_written(const FileWriteError& error, Language language) {
   if (error.cause() && !error.path().empty())
     return filled(frontend_texts(language).cannot_write,
@@ -312,14 +359,14 @@ std::string FileWriteError::told_in(Language language) const {
   return file_not_written(*this, language);
 }
 
-std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
+std::string filled(std::string_view text, std::span<const std::string_view> values) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
     const char digit =
         pos + 2 < text.size() && text[pos] == '{' && text[pos + 2] == '}' ? text[pos + 1] : '\0';
     const auto index = static_cast<std::size_t>(digit - '1');
     if (digit >= '1' && digit <= '9' && index < values.size()) {
-      out += values.begin()[index];
+      out += values[index];
       pos += 2;
     } else {
       out += text[pos];

@@ -3,6 +3,7 @@
 // platform::kLanguages (kRussianFrontendTexts, kEnglishFrontendTexts in frontend_texts.cpp).
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ class FileWriteError;
 
 // The words of a language for a reason the system gives by its number (errno).
 struct SystemReason {
+  int error;
+  std::string_view text;
+};
+
+// The words of a language for what the dynamic loader says of a library it cannot load: its
+// phrase after the object's name ("invalid ELF header"), and with error, only where the system's
+// reason that follows the phrase is that errno value. In `text` "{1}" stands for the object
+// and "{2}" for what follows the phrase (a system's reason told in the language).
+struct LoaderReason {
+  std::string_view loader;
   int error;
   std::string_view text;
 };
@@ -66,6 +77,12 @@ struct FrontendTexts {
   std::string_view cannot_write_output;    // the reason (--help, --version)
   std::string_view run_failed;             // what failed
   std::string_view unexpected_failure;     // what failed, when it has no words of its own
+  // A file handed to the person that cannot be named.
+  std::string_view local_time_unknown;
+  std::string_view too_many_files;  // the name's beginning, the directory
+  // A library opened when it is first needed.
+  std::string_view library_cannot_load;  // the library, the reason (loader_reason)
+  std::string_view library_no_function;  // the library, the function
   // A picture that cannot be made (a PNG, the terminal's graph) and a terminal that fails while
   // a program runs on it.
   std::string_view png_malformed;
@@ -96,6 +113,9 @@ struct FrontendTexts {
   std::span<const SystemReason> system_reasons{};
   // Any other, in a language with its own reasons: the error's number follows.
   std::string_view other_system_reason{};
+  // The same for the loader's reasons; any other names the object ("{1}").
+  std::span<const LoaderReason> loader_reasons{};
+  std::string_view other_loader_reason{};
 };
 
 // The table of the language.
@@ -104,10 +124,17 @@ const FrontendTexts& frontend_texts(Language language);
 // The reason of a failed system call, errno `error`, in the language.
 std::string error_reason(int error, Language language);
 
+// The reason the dynamic loader gives in `words` (dlerror's "OBJECT: PHRASE[: REASON]") in the
+// language.
+std::string loader_reason(std::string_view words, Language language);
+
 // A file that was not written, told in the language: its name and the reason.
 std::string file_not_written(const FileWriteError& error, Language language);
 
 // `text` with each "{N}" replaced by the N-th of `values` (from 1).
-std::string filled(std::string_view text, std::initializer_list<std::string_view> values);
+std::string filled(std::string_view text, std::span<const std::string_view> values);
+inline std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
+  return filled(text, std::span(values.begin(), values.size()));
+}
 
 }  // namespace platform

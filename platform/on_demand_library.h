@@ -10,10 +10,23 @@
 
 namespace platform {
 
-// The library is missing or lacks a function; what() is one line for the user, in the system's
-// own words (the loader's).
-struct LibraryUnavailable : PersonError {
-  explicit LibraryUnavailable(const std::string& message) : PersonError(Kind::kRun, message) {}
+// The library is missing or lacks a function; what() is one line for the user, in English with
+// the loader's own words, told anew in the run's language (loader_reason).
+class LibraryUnavailable : public PersonError {
+ public:
+  // `soname` cannot be loaded, for the reason the loader gives in `loader_words`.
+  static LibraryUnavailable not_loaded(std::string soname, std::string loader_words);
+  // `soname` has no function `function`.
+  static LibraryUnavailable without(std::string soname, std::string function);
+
+  std::string told_in(Language language) const override;
+
+ private:
+  LibraryUnavailable(std::string soname, std::string loader_words, std::string function);
+
+  std::string soname_;
+  std::string loader_words_;
+  std::string function_;  // empty when the library itself cannot be loaded
 };
 
 class OnDemandLibrary {

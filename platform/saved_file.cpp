@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "platform/frontend_text_error.h"
 #include "platform/whole_file.h"
 
 namespace platform {
@@ -14,8 +16,10 @@ namespace {
 constexpr int kMaxNumber = 1000;
 
 // Every name of one second is taken.
-struct NamesTaken : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct NamesTaken : FrontendTextError {
+  NamesTaken(std::string_view stem, const std::filesystem::path& directory)
+      : FrontendTextError(&FrontendTexts::too_many_files,
+                          std::vector<std::string>{std::string(stem), directory.string()}) {}
 };
 
 }  // namespace
@@ -37,14 +41,13 @@ std::string saved_file_name(std::string_view stem, const std::tm& time, int numb
 std::string save_new_file(const std::string& directory, std::string_view stem,
                           std::string_view extension, std::string_view bytes, std::time_t now) {
   std::tm local{};
-  if (!localtime_r(&now, &local)) throw std::runtime_error("cannot read the local time");
+  if (!localtime_r(&now, &local)) throw FrontendTextError(&FrontendTexts::local_time_unknown);
   const std::filesystem::path dir = directory.empty() ? "." : directory;
   for (int number = 1; number <= kMaxNumber; ++number) {
     const std::filesystem::path path = dir / saved_file_name(stem, local, number, extension);
     if (write_new_whole_file(path, bytes)) return path.string();
   }
-  throw NamesTaken("cannot save " + std::string(stem) + " in " + dir.string() +
-                   ": too many files in one second");
+  throw NamesTaken(stem, dir);
 }
 
 SavedFile save_into_directory(const std::string& directory, std::string_view stem,

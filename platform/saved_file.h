@@ -33,7 +33,7 @@ std::string saved_file_name(std::string_view stem, const std::tm& time, int numb
 
 // Writes `bytes` into `directory` ("" is the current one) whole or not at all, under the first
 // free name for `now`; returns its path. Throws FileWriteError when it cannot write, and
-// std::runtime_error when every name of that second is taken.
+// FrontendTextError when every name of that second is taken or the local time is unknown.
 std::string save_new_file(const std::string& directory, std::string_view stem,
                           std::string_view extension, std::string_view bytes, std::time_t now);
 

@@ -11,6 +11,7 @@
 // other hard links gets a new inode of its own: the other names keep the old content.
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +19,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/frontend_text_error.h"
 #include "platform/language.h"
 #include "platform/person_error.h"
 
@@ -33,23 +33,24 @@ class FileWriteError : public PersonError {
   FileWriteError(const std::string& message, int error, std::string path = {})
       : PersonError(Kind::kRun, message), error_(error), path_(std::move(path)) {}
   // The file's bytes could not be made; `cause` says why.
-  FileWriteError(const std::string& path, const FrontendTextError& cause)
+  template <std::derived_from<PersonError> Cause>
+  FileWriteError(const std::string& path, const Cause& cause)
       : PersonError(Kind::kRun, "cannot write " + path + ": " + cause.what()),
         path_(path),
-        cause_(std::make_shared<FrontendTextError>(cause)) {}
+        cause_(std::make_shared<Cause>(cause)) {}
   // The errno value of the failure, 0 when it is not known.
   int error() const { return error_; }
   // The file, when it is known (so that the message can be told in another language).
   const std::string& path() const { return path_; }
   // Why the bytes could not be made, or nullptr.
-  const FrontendTextError* cause() const { return cause_.get(); }
+  const PersonError* cause() const { return cause_.get(); }
   // file_not_written (frontend_texts.h).
   std::string told_in(Language language) const override;
 
  private:
   int error_ = 0;
   std::string path_;
-  std::shared_ptr<const FrontendTextError> cause_;
+  std::shared_ptr<const PersonError> cause_;
 };
 
 // A file written whole but not yet in place, so that a run can put its files in place only once

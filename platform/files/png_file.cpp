@@ -137,6 +137,8 @@ void write_png(const std::string& path, const Image& image) {
     bytes = png_bytes(image);
   } catch (const FrontendTextError& error) {
     throw FileWriteError(path, error);
+  } catch (const LibraryUnavailable& error) {
+    throw FileWriteError(path, error);
   } catch (const std::runtime_error& error) {
     throw FileWriteError("cannot write " + path + ": " + error.what());
   }

@@ -29,7 +29,8 @@ WindowModule::WindowModule(const std::string& path, Language language) {
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* why = dlerror();
-    throw WindowUnavailable(filled(texts.window_cannot_load, {why ? why : path}));
+    throw WindowUnavailable(
+        filled(texts.window_cannot_load, {why ? loader_reason(why, language) : path}));
   }
   auto identity =
       reinterpret_cast<WindowModuleIdentity>(dlsym(module, kWindowModuleIdentitySymbol));

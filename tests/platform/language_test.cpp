@@ -73,3 +73,30 @@ TEST(FrontendTexts, EverySystemErrorIsToldInTheRunsLanguage) {
             "неверный дескриптор файла");
   EXPECT_EQ(platform::error_reason(EBADF, platform::Language::kEnglish), std::strerror(EBADF));
 }
+
+// What the dynamic loader says of a library it cannot load is said in Russian in a Russian run,
+// naming the object as the loader does; in English as the loader says it.
+TEST(FrontendTexts, TheLoadersReasonsAreToldInTheRunsLanguage) {
+  const struct {
+    std::string loader, russian;
+  } cases[] = {
+      {"libSDL9-9.9.so.0: cannot open shared object file: No such file or directory",
+       "нет библиотеки libSDL9-9.9.so.0"},
+      {"/opt/w/window.so: cannot open shared object file: Permission denied",
+       "/opt/w/window.so не открывается: доступ запрещён"},
+      {"/tmp/junk.so: file too short", "/tmp/junk.so - не библиотека"},
+      {"/tmp/junk.so: invalid ELF header", "/tmp/junk.so - не библиотека"},
+      {"/usr/lib/i386-linux-gnu/libz.so.1: wrong ELF class: ELFCLASS32",
+       "/usr/lib/i386-linux-gnu/libz.so.1 - библиотека другой разрядности"},
+      {"/opt/w/window.so: undefined symbol: SDL_OpenAudioDevice",
+       "для /opt/w/window.so не найден символ SDL_OpenAudioDevice"},
+      {"/lib/x86_64-linux-gnu/libc.so.6: version `GLIBC_2.99' not found (required by "
+       "/opt/w/window.so)",
+       "/lib/x86_64-linux-gnu/libc.so.6 - не той версии, что нужна"},
+      {"/opt/w/window.so: cannot map zero-fill pages", "ошибка загрузки /opt/w/window.so"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::loader_reason(c.loader, Language::kRussian), c.russian);
+    EXPECT_EQ(platform::loader_reason(c.loader, Language::kEnglish), c.loader);
+  }
+}

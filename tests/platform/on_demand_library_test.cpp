@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/whole_file.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -37,8 +38,13 @@ TEST(OnDemandLibrary, AMissingLibraryOrFunctionIsOneLineNamingIt) {
     FAIL() << "a missing library was opened";
   } catch (const LibraryUnavailable& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find("libnot-installed.so.7 cannot be loaded"), std::string::npos) << message;
-    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(message,
+              "the library libnot-installed.so.7 cannot be loaded: libnot-installed.so.7: cannot "
+              "open shared object file: No such file or directory");
+    EXPECT_EQ(error.told_in(platform::Language::kEnglish), message);
+    EXPECT_EQ(error.told_in(platform::Language::kRussian),
+              "библиотека libnot-installed.so.7 не загружается: нет библиотеки "
+              "libnot-installed.so.7");
   }
   const OnDemandLibrary zlib("libz.so.1");
   try {
@@ -46,6 +52,24 @@ TEST(OnDemandLibrary, AMissingLibraryOrFunctionIsOneLineNamingIt) {
     FAIL() << "a missing function was found";
   } catch (const LibraryUnavailable& error) {
     EXPECT_STREQ(error.what(), "the library libz.so.1 has no function no_such_function");
+    EXPECT_EQ(error.told_in(platform::Language::kRussian),
+              "в библиотеке libz.so.1 нет функции no_such_function");
+  }
+}
+
+// A file that needs a missing library (libpng for a picture) names the file and the library in
+// the run's language.
+TEST(OnDemandLibrary, AFileThatNeedsAMissingLibraryIsToldInTheRunsLanguage) {
+  try {
+    OnDemandLibrary("libnot-installed.so.7");
+    FAIL() << "a missing library was opened";
+  } catch (const LibraryUnavailable& missing) {
+    const platform::FileWriteError error("out/screen.png", missing);
+    EXPECT_EQ(error.what(), "cannot write out/screen.png: " + std::string(missing.what()));
+    EXPECT_EQ(error.told_in(platform::Language::kEnglish), error.what());
+    EXPECT_EQ(error.told_in(platform::Language::kRussian),
+              "не удалось записать out/screen.png: библиотека libnot-installed.so.7 не "
+              "загружается: нет библиотеки libnot-installed.so.7");
   }
 }
 

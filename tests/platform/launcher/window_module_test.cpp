@@ -65,6 +65,22 @@ std::string module_of_another_build() {
   return copy;
 }
 
+// A copy of this build's window module that needs a version of SDL2 that no machine has: as the
+// module looks where libSDL2 is not installed.
+std::string module_without_its_library() {
+  const fs::path module =
+      module_path_under(fs::path(SIGNAL_SYNTHESIS_BINARY).parent_path().parent_path());
+  std::ifstream in(module, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string needed("libSDL2-2.0.so.0\0", 17);
+  const auto at = bytes.find(needed);
+  if (at == std::string::npos) return "";
+  bytes.replace(at, needed.size(), std::string("libSDL9-9.9.so.0\0", 17));
+  const std::string copy = test_support::scratch_path("without_sdl.so");
+  std::ofstream(copy, std::ios::binary) << bytes;
+  return copy;
+}
+
 TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
   struct Case {
     std::string name;
@@ -76,7 +92,11 @@ TEST(WindowModule, AModuleThatIsMissingOrCannotLoadIsOneLineAndStatus2) {
   std::ofstream(junk) << "not an ELF object\n";
   const Case cases[] = {
       {"missing", "", "not installed", "не установлено"},
-      {"junk", junk, "cannot be loaded", "не загружается"},
+      {"junk", junk, "cannot be loaded", " - не библиотека"},
+      {"no SDL2", module_without_its_library(),
+       "the window front end cannot be loaded: libSDL9-9.9.so.0: cannot open shared object file: "
+       "No such file or directory",
+       "окно не загружается: нет библиотеки libSDL9-9.9.so.0"},
       {"another library", some_shared_library(SIGNAL_SYNTHESIS_BINARY), "not a window module",
        "не модуль окна"},
       {"another build", module_of_another_build(), "is of version", "версии"},
