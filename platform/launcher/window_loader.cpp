@@ -15,8 +15,8 @@ std::string window_module_path(const std::string& relative_path, Language langua
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error)
-    throw WindowUnavailable(
-        filled(frontend_texts(language).window_path_unknown, {error.message()}));
+    throw WindowUnavailable(filled(frontend_texts(language).window_path_unknown,
+                                   {error_reason(error.value(), language)}));
   return (program.parent_path() / relative_path).lexically_normal().string();
 }
 
