@@ -21,15 +21,19 @@ double milliseconds_until(Clock::time_point when) {
                                          : std::chrono::duration<double, std::milli>(left).count();
 }
 
-// The picture as the canvas takes it: red, green, blue and an opaque alpha byte per pixel.
-void to_rgba(const Image& image, std::vector<std::uint8_t>& rgba) {
-  rgba.resize(image.rgb.size() * 4);
+// The picture as the canvas takes it: red, green, blue and an opaque alpha byte per pixel, in that
+// order in memory (WebAssembly is little-endian), one word per pixel.
+void to_rgba(const Image& image, std::vector<std::uint32_t>& rgba) {
+  rgba.resize(image.rgb.size());
   for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-    rgba[4 * i] = static_cast<std::uint8_t>(image.rgb[i] >> 16);
-    rgba[4 * i + 1] = static_cast<std::uint8_t>(image.rgb[i] >> 8);
-    rgba[4 * i + 2] = static_cast<std::uint8_t>(image.rgb[i]);
-    rgba[4 * i + 3] = 0xFF;
+    const std::uint32_t rgb = image.rgb[i];
+    rgba[i] = 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
   }
+}
+
+// The words' bytes, as the page reads them.
+const std::uint8_t* bytes_of(const std::vector<std::uint32_t>& rgba) {
+  return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ void WebFrontend::show(const Adapter& adapter, BlinkPhase phase) {
                                                .blink_visible = phase.characters_visible,
                                                .show_cursor = phase.cursor_visible});
   to_rgba(image, rgba_);
-  web_show(rgba_.data(), image.width, image.height);
+  web_show(bytes_of(rgba_), image.width, image.height);
 }
 
 // A download needs no counter: the browser never writes one over another.
@@ -197,9 +201,9 @@ bool WebFrontend::sound_playing() const {
 SavedFile WebFrontend::save_screen_picture(std::string_view stem, const Adapter& adapter) {
   const std::string name = download_name(stem, "png");
   const Image image = render_picture(adapter);
-  std::vector<std::uint8_t> rgba;
+  std::vector<std::uint32_t> rgba;
   to_rgba(image, rgba);
-  web_download_picture(name.c_str(), rgba.data(), image.width, image.height);
+  web_download_picture(name.c_str(), bytes_of(rgba), image.width, image.height);
   return {SavedFile::Outcome::kDownloaded, name, ""};
 }
 

@@ -62,7 +62,7 @@ class WebFrontend : public Frontend {
   ScreenBlink blink_;
   const Adapter* adapter_ = nullptr;  // the adapter last presented, for the blink
   ShownScreen shown_;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;
   KeyQueue keys_;
   EscapeDigitPairs pairs_;
   Pacer pacer_;

@@ -9,6 +9,7 @@ import { after, before, describe, test } from "node:test";
 import {
   browserKeys,
   chromiumFlags,
+  cropPicture,
   sharpShare,
   findChromium,
   nativeDir,
@@ -194,21 +195,28 @@ async function canvasPictures(page) {
   const held = readPng(Buffer.from(data.slice(data.indexOf(",") + 1), "base64"));
   const noticeShown = await page.$eval("#notice", (notice) => !notice.hidden);
   if (noticeShown) return { held, shown: null };
-  // What the screen shows, from the screen itself where CSS pixels are device pixels; elsewhere
-  // the canvas, which stands 1:1 on device pixels.
-  const { ratio, bitmap, css } = await page.$eval("#screen", (canvas) => ({
-    ratio: window.devicePixelRatio,
-    bitmap: [canvas.width, canvas.height],
-    css: [canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height],
-  }));
-  assert.deepEqual(
-    css.map((length) => Math.round(length * ratio)),
-    bitmap,
-    "the screen stands 1:1 on device pixels",
+  // The screen stands on whole device pixels: its place and size, as the browser laid them out
+  // (a length it cannot lay out exactly would be rounded, and the picture put a pixel off and
+  // blurred). Its own pixels are the picture enlarged by the least whole numbers that cover that
+  // area; the browser smooths them down to it as it composes the page. What it shows is read from
+  // the page as drawn.
+  const { ratio, bitmap, box } = await page.$eval("#screen", (canvas) => {
+    const { left, top, width, height } = canvas.getBoundingClientRect();
+    return { ratio: window.devicePixelRatio, bitmap: [canvas.width, canvas.height], box: [left, top, width, height] };
+  });
+  const [left, top, ...area] = box.map((length) => Math.round(length * ratio));
+  assert.ok(
+    box.every((length) => Math.abs(length * ratio - Math.round(length * ratio)) < 1e-6),
+    `the screen stands on whole device pixels: ${box.map((length) => length * ratio).join(", ")}`,
   );
-  if (ratio === 1) return { held, shown: readPng(await page.locator("#screen").screenshot()) };
-  const shown = await page.$eval("#screen", (canvas) => canvas.toDataURL("image/png"));
-  return { held, shown: readPng(Buffer.from(shown.slice(shown.indexOf(",") + 1), "base64")) };
+  const size = [held.width, held.height];
+  const enlargement = bitmap.map((length, i) => length / size[i]);
+  assert.ok(
+    enlargement.every((times, i) => Number.isInteger(times) && (times === 1 || (times - 1) * size[i] < area[i])),
+    `the screen's pixels ${bitmap.join(" x ")} are the least whole enlargement of the picture over ${area.join(" x ")}`,
+  );
+  const drawn = readPng(await page.screenshot({ scale: "device" }));
+  return { held, shown: cropPicture(drawn, left, top, area[0], area[1]) };
 }
 
 async function expectNativePicture(page, program, script, label, language = "ru") {

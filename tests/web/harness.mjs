@@ -122,6 +122,16 @@ export function nativeScreen(program, script, language = "ru") {
 
 export const readPng = (buffer) => PNG.sync.read(buffer);
 
+// The width x height pixels of `picture` from (x, y).
+export function cropPicture(picture, x, y, width, height) {
+  const part = new PNG({ width, height });
+  for (let row = 0; row < height; ++row) {
+    const from = ((y + row) * picture.width + x) * 4;
+    picture.data.copy(part.data, row * width * 4, from, from + width * 4);
+  }
+  return part;
+}
+
 // Where two pictures differ, when `shot` is `reference` scaled by a whole number: null when
 // they are the same, else a description of the first difference.
 export function pictureDifference(shot, reference) {

@@ -2,8 +2,8 @@
 // side). The program's picture arrives at its own size (720 x 400 text, 640 x 480 graphics) in the
 // hidden canvas #picture; #screen shows it on the 4:3 raster of the PC's monitor, as large as the
 // page allows and sharply (whole device pixels per picture pixel where the area is a whole
-// multiple, otherwise enlarged by whole numbers and smoothed down: at most one blended row and
-// column per pixel). The PC's keys reach the program wherever the focus is on the page, and the
+// multiple, otherwise enlarged by whole numbers and smoothed down by the browser as it composes the
+// page: at most one blended row and column per pixel). The PC's keys reach the program wherever the focus is on the page, and the
 // browser's keys for reloading or leaving it do nothing while the program runs; on a touch screen
 // a key bar stands beside the picture. Leaving a page on which something has been typed asks
 // first. The files the program hands out (F2) are offered as downloads. When the program has
@@ -146,13 +146,26 @@ const characterCode = (ch) => {
   return codes[ch] || (ch === "~" ? "Backquote" : "");
 };
 
-// How the program's picture stands on the screen: the largest 4:3 area, in whole device pixels,
-// that fits `width` x `height`; a whole multiple of 640 x 480 instead where it fills at least 90 %
-// of that area, so that the graph is shown exactly (and a phone on its side, 844 x 390 at 3 device
-// pixels to one, still gives the picture nine tenths of its height).
-function pictureArea(width, height) {
-  const unit = Math.max(1, Math.floor(Math.min(width / 4, height / 3)));
-  const multiple = Math.floor(Math.min(width / 640, height / 480));
+// The fewest device pixels whose length in CSS pixels the browser lays out exactly (in 64ths of a
+// CSS pixel). The screen's lengths and place are kept to multiples of it: any other length the
+// browser rounds, putting the screen a device pixel off or a pixel narrower, and blurs the picture.
+function exactStep(ratio) {
+  for (let step = 1; step <= 64; ++step) {
+    const sixtyFourths = (64 * step) / ratio;
+    if (Math.abs(sixtyFourths - Math.round(sixtyFourths)) < 1e-3) return step;
+  }
+  return 1;
+}
+
+// How the program's picture stands on the screen: the largest 4:3 area, in whole device pixels
+// and in multiples of `step` (exactStep), that fits `width` x `height`; a whole multiple of
+// 640 x 480 instead where it fills at least 90 % of that area, so that the graph is shown exactly
+// (and a phone on its side, 844 x 390 at 3 device pixels to one, still gives the picture nine
+// tenths of its height).
+function pictureArea(width, height, step = 1) {
+  const unit = Math.max(step, step * Math.floor(Math.min(width / 4, height / 3) / step));
+  let multiple = Math.floor(Math.min(width / 640, height / 480));
+  while (multiple >= 1 && ((640 * multiple) % step !== 0 || (480 * multiple) % step !== 0)) --multiple;
   if (multiple >= 1 && 640 * multiple >= 0.9 * 4 * unit)
     return { width: 640 * multiple, height: 480 * multiple };
   return { width: 4 * unit, height: 3 * unit };
@@ -216,7 +229,9 @@ function compiledModule(file) {
 }
 
 function startProgram(createProgram) {
-  keepSiteOffline();
+  // The service worker is fetched once the page is whole, not in the way of its first picture.
+  if (document.readyState === "complete") keepSiteOffline();
+  else window.addEventListener("load", keepSiteOffline, { once: true });
   translateProgramPage();
   const canvas = document.getElementById("screen");
   const picture = document.getElementById("picture");
@@ -228,35 +243,31 @@ function startProgram(createProgram) {
   const pasteTarget = document.getElementById("paste-target");
   const shown = canvas.getContext("2d", { alpha: false });
   const held = picture.getContext("2d", { alpha: false });
-  const enlarged = document.createElement("canvas"); // the picture enlarged by whole numbers
-  const enlargedContext = enlarged.getContext("2d", { alpha: false });
   const steady = new URLSearchParams(location.search).get("blink") === "off";
   let run = null; // the page object of the current run of the program
   let pictureHeld = false; // #picture holds a picture of the program (until then both are black)
+  let area = null; // the screen's area in device pixels (fit)
 
   const setState = (state) => {
     document.body.dataset.state = state;
   };
 
+  // The picture enlarged by whole numbers to cover the area, into the screen's own pixels; the
+  // browser smooths that down to the area as it composes the page (exact where the area is a
+  // whole multiple of the picture), off the page's thread and on the graphics card where there is
+  // one.
   let drawPending = false;
   const draw = () => {
     drawPending = false;
-    const { width, height } = canvas;
-    const across = Math.max(1, Math.ceil(width / picture.width));
-    const down = Math.max(1, Math.ceil(height / picture.height));
-    let source = picture;
-    if (across * picture.width !== width || down * picture.height !== height) {
-      if (enlarged.width !== across * picture.width || enlarged.height !== down * picture.height) {
-        enlarged.width = across * picture.width;
-        enlarged.height = down * picture.height;
-      }
-      enlargedContext.imageSmoothingEnabled = false;
-      enlargedContext.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
-      source = enlarged;
+    if (!area) return;
+    const width = Math.max(1, Math.ceil(area.width / picture.width)) * picture.width;
+    const height = Math.max(1, Math.ceil(area.height / picture.height)) * picture.height;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
     }
-    shown.imageSmoothingEnabled = source !== picture;
-    shown.imageSmoothingQuality = "low"; // bilinear: less than 2 : 1 is left to smooth
-    shown.drawImage(source, 0, 0, width, height);
+    shown.imageSmoothingEnabled = false;
+    shown.drawImage(picture, 0, 0, width, height);
   };
   // The screen is drawn once a frame at most, however often the program hands over its picture.
   const drawSoon = () => {
@@ -268,19 +279,23 @@ function startProgram(createProgram) {
   // The picture's area, placed on whole device pixels in the middle of the stage.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
+    const step = exactStep(ratio);
     const box = stage.getBoundingClientRect();
-    const area = pictureArea(Math.floor(box.width * ratio), Math.floor(box.height * ratio));
-    if (canvas.width !== area.width || canvas.height !== area.height) {
-      canvas.width = area.width;
-      canvas.height = area.height;
-    }
-    const left = Math.round(box.left * ratio + Math.max(0, (box.width * ratio - area.width) / 2));
-    const top = Math.round(box.top * ratio + Math.max(0, (box.height * ratio - area.height) / 2));
+    area = pictureArea(Math.floor(box.width * ratio), Math.floor(box.height * ratio), step);
+    // In the middle of the room, on a multiple of the step, never past the room's far edge.
+    const placed = (start, room, length) =>
+      step *
+      Math.min(
+        Math.round((start * ratio + Math.max(0, (room * ratio - length) / 2)) / step),
+        Math.floor((start * ratio + room * ratio - length) / step),
+      );
+    const left = placed(box.left, box.width, area.width);
+    const top = placed(box.top, box.height, area.height);
     canvas.style.width = `${area.width / ratio}px`;
     canvas.style.height = `${area.height / ratio}px`;
     canvas.style.left = `${left / ratio - box.left}px`;
     canvas.style.top = `${top / ratio - box.top}px`;
-    // Sizing a canvas clears it; a black picture need not be drawn on a black screen.
+    // A black picture need not be drawn on the black screen.
     if (pictureHeld) draw();
   };
 
@@ -366,75 +381,79 @@ function startProgram(createProgram) {
     }
   });
 
-  // The key bar: pressing one of its buttons is pressing that key, and never takes the focus.
-  const keypad = [...(document.body.dataset.keypad || "")].filter((ch) => ch.trim() !== "");
-  const groups = {};
-  for (const group of ["function", "move", "type"]) {
-    groups[group] = document.createElement("div");
-    groups[group].className = `keys-${group}`;
-    keyBar.append(groups[group]);
-  }
-  const addKey = ({ key, code = key, label, caption, name, group }) => {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.tabIndex = -1;
-    button.textContent = label;
-    if (caption) {
-      const what = document.createElement("span");
-      what.textContent = caption;
-      button.append(what);
+  // The key bar: pressing one of its buttons is pressing that key, and never takes the focus. It is
+  // built when first shown: a page without a touch screen never needs it.
+  const buildKeyBar = () => {
+    const keypad = [...(document.body.dataset.keypad || "")].filter((ch) => ch.trim() !== "");
+    const groups = {};
+    for (const group of ["function", "move", "type"]) {
+      groups[group] = document.createElement("div");
+      groups[group].className = `keys-${group}`;
+      keyBar.append(groups[group]);
     }
-    if (name) button.setAttribute("aria-label", name);
-    button.dataset.key = key;
-    button.addEventListener("contextmenu", (event) => event.preventDefault()); // a long press
-    if (!repeatingKeys.includes(key)) {
-      button.addEventListener("pointerdown", (event) => event.preventDefault());
-      button.addEventListener("click", () => press(key, code, 0));
-      groups[group].append(button);
-      return;
-    }
-    // Pressed as the finger comes down, again after the delay and then at the rate until it
-    // leaves; a click without a pointer (a screen reader's) presses once.
-    let repeat = null;
-    let pressedByPointer = false;
-    const stop = () => {
-      clearTimeout(repeat);
-      repeat = null;
-    };
-    button.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      if (!event.isPrimary) return;
-      stop();
-      pressedByPointer = true;
-      press(key, code, 0);
-      const again = () => {
-        press(key, code, 0);
-        repeat = setTimeout(again, kRepeatInterval);
+    const addKey = ({ key, code = key, label, caption, name, group }) => {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.tabIndex = -1;
+      button.textContent = label;
+      if (caption) {
+        const what = document.createElement("span");
+        what.textContent = caption;
+        button.append(what);
+      }
+      if (name) button.setAttribute("aria-label", name);
+      button.dataset.key = key;
+      button.addEventListener("contextmenu", (event) => event.preventDefault()); // a long press
+      if (!repeatingKeys.includes(key)) {
+        button.addEventListener("pointerdown", (event) => event.preventDefault());
+        button.addEventListener("click", () => press(key, code, 0));
+        groups[group].append(button);
+        return;
+      }
+      // Pressed as the finger comes down, again after the delay and then at the rate until it
+      // leaves; a click without a pointer (a screen reader's) presses once.
+      let repeat = null;
+      let pressedByPointer = false;
+      const stop = () => {
+        clearTimeout(repeat);
+        repeat = null;
       };
-      repeat = setTimeout(again, kRepeatDelay);
-    });
-    for (const type of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(type, stop);
-    button.addEventListener("click", () => {
-      if (!pressedByPointer) press(key, code, 0);
-      pressedByPointer = false;
-    });
-    groups[group].append(button);
+      button.addEventListener("pointerdown", (event) => {
+        event.preventDefault();
+        if (!event.isPrimary) return;
+        stop();
+        pressedByPointer = true;
+        press(key, code, 0);
+        const again = () => {
+          press(key, code, 0);
+          repeat = setTimeout(again, kRepeatInterval);
+        };
+        repeat = setTimeout(again, kRepeatDelay);
+      });
+      for (const type of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(type, stop);
+      button.addEventListener("click", () => {
+        if (!pressedByPointer) press(key, code, 0);
+        pressedByPointer = false;
+      });
+      groups[group].append(button);
+    };
+    keyBar.setAttribute("aria-label", pageTexts.keyBar);
+    const home = document.createElement("a");
+    home.className = "keys-home";
+    home.href = inSiteLanguage("index.html");
+    home.textContent = pageTexts.programs;
+    keyBar.prepend(home);
+    for (const key of keyBarKeys)
+      addKey({
+        ...key,
+        caption: key.caption && pageTexts.captions[key.caption],
+        name: key.name && pageTexts.names[key.name],
+      });
+    for (const ch of keypad) addKey({ key: ch, code: characterCode(ch), label: ch, group: "type" });
   };
-  keyBar.setAttribute("aria-label", pageTexts.keyBar);
-  const home = document.createElement("a");
-  home.className = "keys-home";
-  home.href = inSiteLanguage("index.html");
-  home.textContent = pageTexts.programs;
-  keyBar.prepend(home);
-  for (const key of keyBarKeys)
-    addKey({
-      ...key,
-      caption: key.caption && pageTexts.captions[key.caption],
-      name: key.name && pageTexts.names[key.name],
-    });
-  for (const ch of keypad) addKey({ key: ch, code: characterCode(ch), label: ch, group: "type" });
   const showKeyBar = () => {
     if (!keyBar.hidden) return;
+    if (!keyBar.hasChildNodes()) buildKeyBar();
     keyBar.hidden = false;
     document.body.classList.add("touch");
     fit();
