@@ -361,17 +361,31 @@ class WindowFrontend final : public LocalFilesFrontend {
         texture_height_ = area.h;
         SDL_UpdateTexture(texture_.get(), nullptr, scaled_.pixels().data(), pitch);
       } else if (changed.w > 0 && changed.h > 0) {
-        const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
-        SDL_UpdateTexture(
-            texture_.get(), &rect,
-            scaled_.pixels().data() +
-                static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(area.w) +
-                static_cast<std::size_t>(changed.x),
-            pitch);
+        for (const PixelRect& part : scaled_.changed()) {
+          const SDL_Rect rect{part.x, part.y, part.w, part.h};
+          SDL_UpdateTexture(
+              texture_.get(), &rect,
+              scaled_.pixels().data() +
+                  static_cast<std::size_t>(part.y) * static_cast<std::size_t>(area.w) +
+                  static_cast<std::size_t>(part.x),
+              pitch);
+        }
       }
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (texture_) {
+      // Black around the picture only: the picture covers the rest, and at 4K clearing the
+      // whole window first costs as much again as drawing it.
+      const SDL_Rect bars[] = {
+          {0, 0, width, area.y},
+          {0, area.y + texture_height_, width, height - area.y - texture_height_},
+          {0, area.y, area.x, texture_height_},
+          {area.x + texture_width_, area.y, width - area.x - texture_width_, texture_height_}};
+      for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+    } else {
+      SDL_RenderClear(renderer);
+    }
     if (texture_) {
       const SDL_Rect destination{area.x, area.y, texture_width_, texture_height_};
       SDL_RenderCopy(renderer, texture_.get(), nullptr, &destination);

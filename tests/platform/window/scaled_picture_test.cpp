@@ -1,5 +1,6 @@
 // The picture scaled into the window: whole multiples exactly, the text picture sharp, and an
-// update only where the picture changed that gives what scaling afresh gives.
+// update only where the picture changed that gives what scaling afresh gives, pixel for pixel
+// what each target pixel's taps define.
 #include "platform/window/scaled_picture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,70 @@ TEST(ScaledPicture, UpdatesOnlyWhereThePictureChangedAndMatchesAFreshScaling) {
   EXPECT_EQ(scaled.update(render_picture(adapter), 1280, 960), (PixelRect{0, 0, 1280, 960}));
   EXPECT_EQ(scaled.update(render_picture(adapter), 1920, 1440), (PixelRect{0, 0, 1920, 1440}));
   EXPECT_EQ(scaled.pixels(), scaled_afresh(render_picture(adapter), 1920, 1440));
+}
+
+// Every target pixel from its taps alone, one by one.
+std::vector<std::uint32_t> scaled_plainly(const Image& source, int width, int height) {
+  const std::vector<ScalingTap> x_taps = scaling_taps(source.width, width);
+  const std::vector<ScalingTap> y_taps = scaling_taps(source.height, height);
+  std::vector<std::uint32_t> pixels;
+  for (const ScalingTap& y : y_taps)
+    for (const ScalingTap& x : x_taps) pixels.push_back(scaled_pixel(source, x, y));
+  return pixels;
+}
+
+TEST(ScaledPicture, RowsScaledOnceAndTilesRescaledGiveThePixelsOfEachPixelsTaps) {
+  struct Case {
+    int source_width, source_height, width, height;
+  };
+  // Whole multiples, the 4K area (4.5 x), odd sizes either way, and areas below the picture's.
+  const Case sizes[] = {{640, 480, 1280, 960}, {640, 480, 2880, 2160}, {720, 400, 1453, 1091},
+                        {640, 480, 1001, 753}, {37, 23, 333, 171},     {640, 480, 479, 359},
+                        {720, 400, 320, 240},  {33, 17, 7, 5}};
+  struct Damage {
+    int x, y, w, h;  // in parts of 64 of the source's size
+  };
+  // A pixel, a tile's edge, a row, a column, a box across tiles, the last corner, the whole.
+  const Damage damages[] = {{0, 0, 1, 1},    {16, 16, 1, 1}, {0, 31, 64, 1}, {45, 0, 1, 64},
+                            {10, 20, 30, 9}, {63, 63, 1, 1}, {0, 0, 64, 64}};
+  for (const Case& c : sizes) {
+    const Image before = pattern(c.source_width, c.source_height);
+    ScaledPicture scaled;
+    scaled.update(before, c.width, c.height);
+    ASSERT_EQ(scaled.pixels(), scaled_plainly(before, c.width, c.height))
+        << c.width << " x " << c.height;
+    for (const Damage& d : damages) {
+      Image after = before;
+      const int x0 = d.x * c.source_width / 64, y0 = d.y * c.source_height / 64;
+      const int x1 = std::max(x0 + 1, (d.x + d.w) * c.source_width / 64);
+      const int y1 = std::max(y0 + 1, (d.y + d.h) * c.source_height / 64);
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          after.rgb[static_cast<std::size_t>(y * c.source_width + x)] =
+              kVgaPalette[static_cast<std::size_t>(x + 3 * y) % 16] ^ 0x102030;
+      scaled.update(before, c.width, c.height);  // back to the first picture
+      const std::vector<std::uint32_t> was = scaled.pixels();
+      const PixelRect box = scaled.update(after, c.width, c.height);
+      const std::vector<std::uint32_t> plain = scaled_plainly(after, c.width, c.height);
+      const std::string where = std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                ", damage at " + std::to_string(x0) + ", " + std::to_string(y0);
+      ASSERT_EQ(scaled.pixels(), plain) << where;
+      // What changed on the screen lies in the rectangles given, and those in the box.
+      std::vector<bool> given(plain.size());
+      for (const PixelRect& part : scaled.changed()) {
+        EXPECT_GE(part.x, box.x) << where;
+        EXPECT_GE(part.y, box.y) << where;
+        EXPECT_LE(part.x + part.w, box.x + box.w) << where;
+        EXPECT_LE(part.y + part.h, box.y + box.h) << where;
+        for (int y = part.y; y < part.y + part.h; ++y)
+          for (int x = part.x; x < part.x + part.w; ++x)
+            given[static_cast<std::size_t>(y * c.width + x)] = true;
+      }
+      int missed = 0;
+      for (std::size_t i = 0; i < plain.size(); ++i) missed += plain[i] != was[i] && !given[i];
+      EXPECT_EQ(missed, 0) << where;
+    }
+  }
 }
 
 }  // namespace
