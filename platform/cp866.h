@@ -98,6 +98,8 @@ std::optional<std::string> cp866_from_utf8(std::string_view utf8);
 std::string utf8_from_cp866(std::string_view cp866);
 // One Unicode character as UTF-8.
 std::string utf8_from_unicode(char32_t ch);
+// One Unicode character's UTF-8 bytes, written to `out`, which has room for four; their count.
+int encode_utf8(char32_t ch, char* out) noexcept;
 // UTF-8 text as it may be shown in a message on a terminal: each character as itself, a control
 // character (C0, DEL, C1) or a malformed byte as "?", so that the text cannot move the cursor,
 // set a title or clear the screen.

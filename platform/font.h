@@ -10,6 +10,6 @@ namespace platform {
 
 using Glyph = std::array<std::uint8_t, 16>;
 
-const std::array<Glyph, 256>& vga_font();
+const std::array<Glyph, 256>& vga_font() noexcept;
 
 }  // namespace platform

@@ -21,17 +21,19 @@ namespace {
 constexpr int kCellHeight = 16;
 constexpr int kCursorFirstLine = 14;
 
-bool repeats_ninth_column(std::uint8_t code) {
+bool repeats_ninth_column(std::uint8_t code) noexcept {
   return code >= 0xC0 && code <= 0xDF;
 }
 
-void set(Image& image, int x, int y, std::uint32_t colour) {
+void set(Image& image, int x, int y, std::uint32_t colour) noexcept {
   image.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
             static_cast<std::size_t>(x)] = colour;
 }
 
+// Cannot fail, so that a call needs no way out past the picture's buffer (in the web build every
+// call that might unwind goes through the page's script).
 void draw_cell(Image& image, int cell_x, int cell_y, int cell_width, std::uint16_t cell,
-               const PictureOptions& options, bool with_cursor) {
+               const PictureOptions& options, bool with_cursor) noexcept {
   const std::uint8_t code = cell_code(cell);
   const std::uint8_t attr = cell_attribute(cell);
   const std::uint32_t fg = kVgaPalette[static_cast<std::size_t>(foreground_of(attr))];

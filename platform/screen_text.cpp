@@ -31,9 +31,16 @@ std::string readable_group(std::u32string_view group) {
   bool spaced = group.size() >= 3;
   for (std::size_t i = 0; spaced && i < group.size(); ++i)
     spaced = i % 2 == 1 ? group[i] == U' ' : is_letter(group[i]);
-  std::string text;
-  for (std::size_t i = 0; i < group.size(); i += spaced ? 2 : 1)
-    text += utf8_from_unicode(group[i]);
+  // Measured first and written in place: one allocation, and no call that could fail while the
+  // text is being written.
+  const std::size_t step = spaced ? 2 : 1;
+  std::size_t size = 0;
+  char bytes[4];
+  for (std::size_t i = 0; i < group.size(); i += step)
+    size += static_cast<std::size_t>(encode_utf8(group[i], bytes));
+  std::string text(size, '\0');
+  char* out = text.data();
+  for (std::size_t i = 0; i < group.size(); i += step) out += encode_utf8(group[i], out);
   return text;
 }
 
