@@ -1,7 +1,8 @@
 // The window shows the picture that render_picture makes of the adapter (the same picture as the
 // headless PNG, with 9-pixel text cells): it is made again only when something in it changed (the
 // adapter's generation, the mode, the cursor, a blink phase that matters), scaled into the 4:3
-// area of the window where it changed, and that part uploaded into a texture drawn one to one.
+// area of the window where it changed, and those parts uploaded into a texture drawn one to one
+// (with the software renderer, only those parts drawn again into the window).
 // Events are taken from SDL only while the program asks for a key, draws a step of an animation or
 // presents the screen; waiting blocks in SDL_WaitEvent(Timeout), waking only for the blink of the
 // cursor or of blinking characters.
@@ -87,6 +88,9 @@ class WindowFrontend final : public LocalFilesFrontend {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     }
     if (!renderer_) throw sdl_failure(texts_.window_cannot_draw);
+    SDL_RendererInfo info{};
+    keeps_frame_ =
+        SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::strcmp(info.name, "software") == 0;
     SDL_StartTextInput();
   }
 
@@ -335,9 +339,9 @@ class WindowFrontend final : public LocalFilesFrontend {
       image_ = render_picture(adapter, {.cell_width = kVgaCellWidth,
                                         .blink_visible = phase.characters_visible,
                                         .show_cursor = phase.cursor_visible});
-      redraw_ = true;
+      picture_changed_ = true;
     }
-    if (!redraw_) return false;
+    if (!redraw_ && !picture_changed_) return false;
     draw();
     return true;
   }
@@ -350,6 +354,10 @@ class WindowFrontend final : public LocalFilesFrontend {
       SDL_GetWindowSize(window_.get(), &width, &height);
     const PixelRect area =
         picture_area(width, height, image_.width, image_.height, options_.aspect);
+    // The software renderer draws into the window's own surface, which keeps the last frame: when
+    // only the picture changed, only its changed parts need drawing again. Other renderers, and
+    // a window resized, uncovered or with a notice come or gone, are drawn whole.
+    bool parts_only = keeps_frame_ && !redraw_ && width == drawn_width_ && height == drawn_height_;
     if (area.w > 0 && area.h > 0 && !image_.rgb.empty()) {
       const PixelRect changed = scaled_.update(image_, area.w, area.h);
       const int pitch = area.w * 4;  // RGB888 is 0x00RRGGBB in a 32-bit word, as the picture
@@ -360,6 +368,7 @@ class WindowFrontend final : public LocalFilesFrontend {
         texture_width_ = area.w;
         texture_height_ = area.h;
         SDL_UpdateTexture(texture_.get(), nullptr, scaled_.pixels().data(), pitch);
+        parts_only = false;
       } else if (changed.w > 0 && changed.h > 0) {
         for (const PixelRect& part : scaled_.changed()) {
           const SDL_Rect rect{part.x, part.y, part.w, part.h};
@@ -371,28 +380,39 @@ class WindowFrontend final : public LocalFilesFrontend {
               pitch);
         }
       }
-    }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (texture_) {
-      // Black around the picture only: the picture covers the rest, and at 4K clearing the
-      // whole window first costs as much again as drawing it.
-      const SDL_Rect bars[] = {
-          {0, 0, width, area.y},
-          {0, area.y + texture_height_, width, height - area.y - texture_height_},
-          {0, area.y, area.x, texture_height_},
-          {area.x + texture_width_, area.y, width - area.x - texture_width_, texture_height_}};
-      for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
     } else {
-      SDL_RenderClear(renderer);
+      parts_only = false;
     }
-    if (texture_) {
-      const SDL_Rect destination{area.x, area.y, texture_width_, texture_height_};
-      SDL_RenderCopy(renderer, texture_.get(), nullptr, &destination);
+    if (parts_only && area.x == drawn_area_.x && area.y == drawn_area_.y) {
+      for (const PixelRect& part : scaled_.changed()) {
+        const SDL_Rect from{part.x, part.y, part.w, part.h};
+        const SDL_Rect to{area.x + part.x, area.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer, texture_.get(), &from, &to);
+      }
+    } else {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      if (texture_) {
+        // Black around the picture only: the picture covers the rest, and at 4K clearing the
+        // whole window first costs as much again as drawing it.
+        const SDL_Rect bars[] = {
+            {0, 0, width, area.y},
+            {0, area.y + texture_height_, width, height - area.y - texture_height_},
+            {0, area.y, area.x, texture_height_},
+            {area.x + texture_width_, area.y, width - area.x - texture_width_, texture_height_}};
+        for (const SDL_Rect& bar : bars)
+          if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+        const SDL_Rect destination{area.x, area.y, texture_width_, texture_height_};
+        SDL_RenderCopy(renderer, texture_.get(), nullptr, &destination);
+      } else {
+        SDL_RenderClear(renderer);
+      }
     }
     draw_notice(width, height, area);
     SDL_RenderPresent(renderer);
-    redraw_ = false;
+    redraw_ = picture_changed_ = false;
+    drawn_width_ = width;
+    drawn_height_ = height;
+    drawn_area_ = area;
     last_frame_ = Clock::now();
   }
 
@@ -449,7 +469,11 @@ class WindowFrontend final : public LocalFilesFrontend {
   const ScreenBlink blink_;  // the VGA's frame counter starts with the window
   Image image_;              // the picture as shown
   ShownScreen shown_;
-  bool redraw_ = false;
+  bool redraw_ = false;                     // the whole window is to be drawn again
+  bool picture_changed_ = false;            // ... or the picture in it
+  bool keeps_frame_ = false;                // the renderer draws into the window's surface
+  int drawn_width_ = 0, drawn_height_ = 0;  // the window as last drawn
+  PixelRect drawn_area_;
   Clock::time_point last_frame_{};
 };
 

@@ -23,6 +23,7 @@
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/program.h"
+#include "platform/window/scaled_picture.h"
 #include "platform/window/sdl_video.h"
 #include "platform/window/window_layout.h"
 #include "programs/signal_synthesis.h"
@@ -86,6 +87,12 @@ class TypedWindow : public Frontend {
     Image screen;
     std::vector<std::uint16_t> page;
   };
+  // What the window showed while the program waited in the graphics mode, and the picture of
+  // the graph that it was showing.
+  struct View {
+    Image picture;
+    Image window;
+  };
 
   TypedWindow(const WindowOptions& options, std::deque<std::vector<SDL_Event>> batches)
       : window_(make_window_frontend(options)), batches_(std::move(batches)) {}
@@ -96,7 +103,10 @@ class TypedWindow : public Frontend {
   }
   std::optional<KeyString> next_key(Deadline deadline) override {
     if (!deadline) {
+      if (look_at_graphs && adapter_->in_graphics_mode()) views.push_back(view());
       if (batches_.empty()) throw KeysExhausted{};
+      if (batches_.size() == resize.left)
+        SDL_SetWindowSize(only_window(), resize.size.w, resize.size.h);
       const std::vector<SDL_Event>& batch = batches_.front();
       if (std::any_of(batch.begin(), batch.end(), is_screenshot_key))
         shots.push_back({render_picture(*adapter_, {.cell_width = 9, .show_cursor = true}),
@@ -110,8 +120,26 @@ class TypedWindow : public Frontend {
   void close(const Adapter& adapter, bool ended) override { window_->close(adapter, ended); }
 
   std::vector<Shot> shots;  // what the program showed where a screenshot was asked for
+  bool look_at_graphs = false;
+  std::vector<View> views;
+  struct {
+    std::size_t left = 0;  // when this many batches are left, the window is resized
+    PixelSize size;
+  } resize;
 
  private:
+  View view() const {
+    SDL_Renderer* renderer = SDL_GetRenderer(only_window());
+    Image window;
+    SDL_GetRendererOutputSize(renderer, &window.width, &window.height);
+    window.rgb.resize(static_cast<std::size_t>(window.width) *
+                      static_cast<std::size_t>(window.height));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.rgb.data(),
+                         window.width * 4);
+    for (std::uint32_t& pixel : window.rgb) pixel &= 0xFFFFFF;
+    return {render_picture(*adapter_, {.cell_width = 9}), std::move(window)};
+  }
+
   std::unique_ptr<Frontend> window_;
   std::deque<std::vector<SDL_Event>> batches_;
   const Adapter* adapter_ = nullptr;
@@ -223,6 +251,57 @@ TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
   ASSERT_EQ(graph.screen.width, 640);
   ASSERT_EQ(graph.screen.height, 480);
   EXPECT_NE(graph.screen.at(130, 30), graph.screen.at(130, 20));
+}
+
+// The exploration of the graph steps the curve key by key; the window draws again only what
+// changed, and shows at every step what the picture scaled afresh into a black window shows: in
+// the window, through full screen and back, and in a window of another shape.
+TEST_F(WindowFrontend, EachStepOfTheGraphsExplorationShowsThePictureAsScaledAfresh) {
+  std::deque<std::vector<SDL_Event>> batches;
+  batches.push_back(press(SDLK_RETURN));  // the spectrum input
+  batches.push_back(type(SDLK_1, "1"));
+  for (int cell = 0; cell < 21; ++cell) batches.push_back(press(SDLK_RETURN));
+  batches.push_back(press(SDLK_RETURN));  // the data accepted
+  batches.push_back(press(SDLK_DOWN));
+  batches.push_back(press(SDLK_DOWN));
+  batches.push_back(press(SDLK_RETURN));  // the graph
+  batches.push_back(press(SDLK_F3));
+  // Full screen is the window's own command, no key: a key goes with it. Full screen and back
+  // keep the window's size here, but not what it showed.
+  const auto full_screen = press(SDLK_RETURN, KMOD_LALT);
+  for (SDL_Keycode key : {SDLK_UP, SDLK_UP}) batches.push_back(press(key));
+  batches.push_back(join({full_screen, press(SDLK_DOWN)}));
+  batches.push_back(press(SDLK_DOWN));
+  batches.push_back(join({full_screen, press(SDLK_UP)}));
+  const std::size_t resized = batches.size();  // the picture off the window's left edge
+  for (SDL_Keycode key : {SDLK_RIGHT, SDLK_UP, SDLK_UP}) batches.push_back(press(key));
+  TypedWindow window(options(), batches);
+  window.look_at_graphs = true;
+  window.resize = {batches.size() - resized, {1001, 601}};
+  auto adapter = std::make_unique<Adapter>();
+  run_program(programs::run_signal_synthesis, *adapter, window);
+  ASSERT_GE(window.views.size(), 10u);
+  int steps = 0;
+  for (std::size_t v = 0; v < window.views.size(); ++v) {
+    const TypedWindow::View& view = window.views[v];
+    if (v > 0) steps += view.picture.rgb != window.views[v - 1].picture.rgb;
+    const PixelRect area = picture_area(view.window.width, view.window.height, view.picture.width,
+                                        view.picture.height, Aspect::kFourThree);
+    ScaledPicture scaled;
+    scaled.update(view.picture, area.w, area.h);
+    int wrong = 0;
+    for (int y = 0; y < view.window.height; ++y)
+      for (int x = 0; x < view.window.width; ++x) {
+        const bool inside =
+            x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+        const std::uint32_t expected =
+            inside ? scaled.pixels()[static_cast<std::size_t>((y - area.y) * area.w + x - area.x)]
+                   : 0;
+        wrong += view.window.at(x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << "view " << v << ", " << view.window.width << " x " << view.window.height;
+  }
+  EXPECT_GE(steps, 6) << "the keys stepped the curve";
 }
 
 TEST_F(WindowFrontend, TypedKeysArriveAsKeyStringsInTheirOrder) {
