@@ -194,18 +194,25 @@ class WindowFrontend : public ::testing::Test {
   std::string directory;
 };
 
-// A run of signal_synthesis in the window: the main menu, the spectrum with harmonic 1 of
-// amplitude 1, the graph, and F10 back in the main menu; a screenshot on the menu and the graph.
-TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
-  const auto screenshot = press(SDLK_F5, KMOD_LCTRL);
+// From signal_synthesis's main menu to its graph of harmonic 1 of amplitude 1; `first` goes with
+// the first key.
+std::deque<std::vector<SDL_Event>> keys_to_the_graph(const std::vector<SDL_Event>& first = {}) {
   std::deque<std::vector<SDL_Event>> batches;
-  batches.push_back(join({screenshot, press(SDLK_RETURN)}));  // the spectrum input
+  batches.push_back(join({first, press(SDLK_RETURN)}));  // the spectrum input
   batches.push_back(type(SDLK_1, "1"));
   for (int cell = 0; cell < 21; ++cell) batches.push_back(press(SDLK_RETURN));
   batches.push_back(press(SDLK_RETURN));  // the data accepted
   batches.push_back(press(SDLK_DOWN));
   batches.push_back(press(SDLK_DOWN));
-  batches.push_back(press(SDLK_RETURN));                     // the graph
+  batches.push_back(press(SDLK_RETURN));  // the graph
+  return batches;
+}
+
+// A run of signal_synthesis in the window: the main menu, the spectrum with harmonic 1 of
+// amplitude 1, the graph, and F10 back in the main menu; a screenshot on the menu and the graph.
+TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
+  const auto screenshot = press(SDLK_F5, KMOD_LCTRL);
+  std::deque<std::vector<SDL_Event>> batches = keys_to_the_graph(screenshot);
   batches.push_back(join({screenshot, type(SDLK_x, "x")}));  // back to the menu
   batches.push_back(press(SDLK_F10));                        // the exit routine
   TypedWindow window(options(), batches);
@@ -257,14 +264,7 @@ TEST_F(WindowFrontend, RunOfTheProgramWithScreenshotsOfTheMainMenuAndTheGraph) {
 // changed, and shows at every step what the picture scaled afresh into a black window shows: in
 // the window, through full screen and back, and in a window of another shape.
 TEST_F(WindowFrontend, EachStepOfTheGraphsExplorationShowsThePictureAsScaledAfresh) {
-  std::deque<std::vector<SDL_Event>> batches;
-  batches.push_back(press(SDLK_RETURN));  // the spectrum input
-  batches.push_back(type(SDLK_1, "1"));
-  for (int cell = 0; cell < 21; ++cell) batches.push_back(press(SDLK_RETURN));
-  batches.push_back(press(SDLK_RETURN));  // the data accepted
-  batches.push_back(press(SDLK_DOWN));
-  batches.push_back(press(SDLK_DOWN));
-  batches.push_back(press(SDLK_RETURN));  // the graph
+  std::deque<std::vector<SDL_Event>> batches = keys_to_the_graph();
   batches.push_back(press(SDLK_F3));
   // Full screen is the window's own command, no key: a key goes with it. Full screen and back
   // keep the window's size here, but not what it showed.
