@@ -1,6 +1,9 @@
 // What a frame of the window costs on the processor: the picture scaled into the 4:3 area whole
-// (a new screen, a resized window) and where only the cursor blinked.
+// (a new screen, a resized window), where only the cursor blinked, and where a curve across the
+// graph was drawn again a little higher (a step of the graph's exploration).
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "platform/adapter.h"
 #include "platform/picture.h"
@@ -40,5 +43,32 @@ void BM_CursorBlinkFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CursorBlinkFrame)->Arg(1280)->Arg(2560)->Arg(2880);
+
+// The graph's frame, axes and a square wave's first harmonics of amplitude `amplitude`.
+platform::Image graph(double amplitude) {
+  platform::Adapter adapter;
+  adapter.set_mode(platform::Adapter::kGraphicsMode);
+  for (int x = 40; x < 600; ++x) adapter.set_pixel(x, 240, 7);
+  for (int y = 40; y < 440; ++y) adapter.set_pixel(40, y, 7);
+  int last = 240;
+  for (int x = 40; x < 600; ++x) {
+    const double t = (x - 40) * 4 * M_PI / 560;
+    const int y = 240 - static_cast<int>(amplitude *
+                                         (std::sin(t) + std::sin(3 * t) / 3 + std::sin(5 * t) / 5));
+    for (int v = std::min(last, y); v <= std::max(last, y); ++v) adapter.set_pixel(x, v, 14);
+    last = y;
+  }
+  return platform::render_picture(adapter);
+}
+
+void BM_CurveStepFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = width * 3 / 4;
+  const platform::Image pictures[] = {graph(150), graph(160)};
+  platform::ScaledPicture scaled;
+  scaled.update(pictures[0], width, height);
+  int step = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(scaled.update(pictures[++step % 2], width, height));
+}
+BENCHMARK(BM_CurveStepFrame)->Arg(1024)->Arg(1440)->Arg(2880);
 
 }  // namespace
