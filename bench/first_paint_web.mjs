@@ -1,7 +1,8 @@
 // The web page's first picture (headless Chromium): from navigation to the frame that shows the
 // program's settled main menu, against a page that paints a canvas of the same size from an inline
 // script, each the median of RUNS cold loads (a fresh browser context, nothing cached). The goal
-// is at most 2 times the reference.
+// is at most 2 times the reference. The program page is timed a second time with a stand-in for
+// the program, to tell the page's own part from the program's.
 // Uses the browser test's harness and packages (tests/web; scripts/test-web installs them).
 //   node bench/first_paint_web.mjs [RUNS] [PROGRAM]
 import { createRequire } from "node:module";
@@ -40,6 +41,21 @@ const watchProgram = () => {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
 };
 
+// The same page with a stand-in for the program that hands over one plain picture of the same
+// size and waits: the page's own part of the time (its layout, scripts and the module's download
+// and compilation), without the program's run.
+const standInProgram = () => {
+  const standIn = (options) => {
+    const pixels = new Uint8Array(720 * 400 * 4);
+    new Uint32Array(pixels.buffer).fill(0xffaa0000);
+    options.page.show(pixels, 720, 400);
+    options.page.describe("", {});
+    options.page.waiting(true);
+    return new Promise(() => {});
+  };
+  Object.defineProperty(window, "createProgram", { configurable: true, get: () => standIn, set() {} });
+};
+
 const chromiumPath = findChromium();
 if (!chromiumPath) {
   console.error("first_paint_web: Chromium is not installed");
@@ -49,10 +65,10 @@ const site = await serveSite();
 site.replace("first_paint_reference.html", reference);
 const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumFlags() });
 
-async function firstPaint(file, initScript) {
+async function firstPaint(file, ...initScripts) {
   const context = await browser.newContext({ viewport: { width: 1500, height: 1100 }, serviceWorkers: "block" });
   const page = await context.newPage();
-  if (initScript) await page.addInitScript(initScript);
+  for (const initScript of initScripts) await page.addInitScript(initScript);
   await page.goto(`${site.url}${file}`);
   await page.waitForFunction(() => window.firstPaint !== undefined, null, { timeout: 30000 });
   const time = await page.evaluate(() => window.firstPaint);
@@ -65,14 +81,18 @@ try {
   await firstPaint("first_paint_reference.html"); // the browser's own start, not measured
   const pageTimes = [];
   const referenceTimes = [];
+  const standInTimes = [];
   for (let run = 0; run < runs; ++run) {
     referenceTimes.push(await firstPaint("first_paint_reference.html"));
     pageTimes.push(await firstPaint(`${program}.html?blink=off`, watchProgram));
+    standInTimes.push(await firstPaint(`${program}.html?blink=off`, watchProgram, standInProgram));
   }
   const ratio = median(pageTimes) / median(referenceTimes);
   console.log(
     `${program}: ${median(pageTimes).toFixed(1)} ms to the main menu, reference ` +
-      `${median(referenceTimes).toFixed(1)} ms = ${ratio.toFixed(2)} x (goal <= 2)`,
+      `${median(referenceTimes).toFixed(1)} ms = ${ratio.toFixed(2)} x (goal <= 2); the page with a ` +
+      `stand-in for the program ${median(standInTimes).toFixed(1)} ms = ` +
+      `${(median(standInTimes) / median(referenceTimes)).toFixed(2)} x`,
   );
 } finally {
   await browser.close();
