@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/program_list.h"
@@ -16,16 +16,64 @@ using platform::Language;
 
 // The text as one line: every line break, with the indentation after it, read as one blank.
 std::string joined(const std::string& text) {
-  return std::regex_replace(text, std::regex("\n *"), " ");
+  std::string line;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\n') {
+      line += text[at];
+      continue;
+    }
+    line += ' ';
+    while (at + 1 < text.size() && text[at + 1] == ' ') ++at;
+  }
+  return line;
 }
 
-// Every "640 x 400", "80 × 25", "2 s", "220 Гц" of `text`.
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// The end of the digits from `at` (`at` itself where there are none).
+std::size_t digits_end(const std::string& text, std::size_t at) {
+  while (at < text.size() && is_digit(text[at])) ++at;
+  return at;
+}
+
+// Where `text` has `part` at `at`, the end of it; else npos.
+std::size_t after(const std::string& text, std::size_t at, std::string_view part) {
+  return text.compare(at, part.size(), part) == 0 ? at + part.size() : std::string::npos;
+}
+
+// Every "640 x 400", "80 × 25", "2 s", "220 Гц" of `text`: figures, then " x " or " × " and
+// figures, or a blank and a unit that the text's end or a blank or a mark follows.
 std::vector<std::string> figure_groups(const std::string& text) {
-  static const std::regex kGroup("[0-9]+ (x|×) [0-9]+|[0-9]+ (s|Hz|с|Гц)(?=[ ,.;)]|$)");
   std::vector<std::string> groups;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kGroup);
-       it != std::sregex_iterator(); ++it)
-    groups.push_back(it->str());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (!is_digit(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t figures = digits_end(text, at);
+    std::size_t end = std::string::npos;
+    for (std::string_view times : {" x ", " × "}) {
+      const std::size_t second = after(text, figures, times);
+      if (second != std::string::npos && digits_end(text, second) > second)
+        end = digits_end(text, second);
+    }
+    for (std::string_view unit : {" s", " Hz", " с", " Гц"}) {
+      const std::size_t unit_end = after(text, figures, unit);
+      if (end == std::string::npos && unit_end != std::string::npos &&
+          (unit_end == text.size() ||
+           std::string_view(" ,.;)").find(text[unit_end]) != std::string_view::npos))
+        end = unit_end;
+    }
+    if (end == std::string::npos) {
+      at = figures;
+      continue;
+    }
+    groups.push_back(text.substr(at, end - at));
+    at = end;
+  }
   return groups;
 }
 
