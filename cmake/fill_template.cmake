@@ -2,8 +2,8 @@
 # cmake -DDESCRIPTION_FILE=... -DTEMPLATE=... -DOUTPUT=... [-DBATCH=... -DBATCH_RU=...] [-DNAME=...]
 # -P fill_template.cmake. Every -D is a variable of the template too; BATCH and BATCH_RU name the
 # files of a manual page's lines of the batch options (BATCH_OPTIONS, BATCH_OPTIONS_RU),
-# PAGE_STYLE_FILE, PAGE_SCRIPT_FILE and MODULE_SCRIPT_FILE those of a web page's style, script
-# and its program's module script (PAGE_STYLE, PAGE_SCRIPT, MODULE_SCRIPT).
+# PAGE_STYLE_FILE and PAGE_SCRIPT_FILE those of a web page's style and script (PAGE_STYLE,
+# PAGE_SCRIPT).
 include("${DESCRIPTION_FILE}")
 if(DEFINED BATCH)
   file(READ "${BATCH}" BATCH_OPTIONS)
@@ -26,9 +26,6 @@ if(DEFINED PAGE_STYLE_FILE)
 endif()
 if(DEFINED PAGE_SCRIPT_FILE)
   read_page_part("${PAGE_SCRIPT_FILE}" PAGE_SCRIPT script)
-endif()
-if(DEFINED MODULE_SCRIPT_FILE)
-  read_page_part("${MODULE_SCRIPT_FILE}" MODULE_SCRIPT script)
 endif()
 if(DEFINED BATCH_RU)
   file(READ "${BATCH_RU}" BATCH_OPTIONS_RU)
