@@ -1,15 +1,15 @@
-// The page around a program built to WebAssembly (platform/web/web_frontend.cpp is the other
-// side). The program's picture arrives at its own size (720 x 400 text, 640 x 480 graphics) in the
-// hidden canvas #picture; #screen shows it on the 4:3 raster of the PC's monitor, as large as the
-// page allows and sharply (whole device pixels per picture pixel where the area is a whole
-// multiple, otherwise enlarged by whole numbers and smoothed down by the browser as it composes the
-// page: at most one blended row and column per pixel). The PC's keys reach the program wherever the focus is on the page, and the
-// browser's keys for reloading or leaving it do nothing while the program runs; on a touch screen
-// a key bar stands beside the picture. Leaving a page on which something has been typed asks
-// first. The files the program hands out (F2) are offered as downloads. When the program has
-// ended the page offers a new start. A paste (Ctrl+V, Shift+Insert or the context menu) types the
-// characters pasted, as the terminal and the window do. The arrows, PgUp, PgDn and Backspace of the
-// key bar repeat while held, as a keyboard's keys do.
+// The page around a program built to WebAssembly (platform/web/web_frontend.cpp is the other side).
+// The program's picture arrives at its own size (720 x 400 text, 640 x 480 graphics) in the hidden
+// canvas #picture; #screen shows it on the 4:3 raster of the PC's monitor, as large as the page
+// allows and sharply (whole device pixels per picture pixel where the area is a whole multiple,
+// otherwise enlarged by whole numbers and smoothed down by the browser as it composes the page: at
+// most one blended row and column per pixel). The PC's keys reach the program wherever the focus is
+// on the page, and the browser's keys for reloading or leaving it do nothing while the program
+// runs; on a touch screen a key bar stands beside the picture. Leaving a page on which something
+// has been typed asks first. The files the program hands out (F2) are offered as downloads. When
+// the program has ended the page offers a new start. A paste (Ctrl+V, Shift+Insert or the context
+// menu) types the characters pasted, as the terminal and the window do. The arrows, PgUp, PgDn and
+// Backspace of the key bar repeat while held, as a keyboard's keys do.
 //
 // For a screen reader the page holds the settled screen as text beside the canvas (#screen-text,
 // hidden from the eye only) and says in a polite live region (#spoken) what changed: the window
@@ -165,7 +165,8 @@ function exactStep(ratio) {
 function pictureArea(width, height, step = 1) {
   const unit = Math.max(step, step * Math.floor(Math.min(width / 4, height / 3) / step));
   let multiple = Math.floor(Math.min(width / 640, height / 480));
-  while (multiple >= 1 && ((640 * multiple) % step !== 0 || (480 * multiple) % step !== 0)) --multiple;
+  const exact = (length) => length % step === 0;
+  while (multiple >= 1 && !(exact(640 * multiple) && exact(480 * multiple))) --multiple;
   if (multiple >= 1 && 640 * multiple >= 0.9 * 4 * unit)
     return { width: 640 * multiple, height: 480 * multiple };
   return { width: 4 * unit, height: 3 * unit };
