@@ -8,7 +8,7 @@ include("${DESCRIPTION_FILE}")
 if(DEFINED BATCH)
   file(READ "${BATCH}" BATCH_OPTIONS)
 endif()
-# A page's style and scripts, written into it: text that would end the element early or open an
+# A page's style and script, written into it: text that would end the element early or open an
 # HTML comment in it stops the build.
 function(read_page_part file variable ending)
   file(READ "${file}" text)

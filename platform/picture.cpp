@@ -30,8 +30,8 @@ void set(Image& image, int x, int y, std::uint32_t colour) noexcept {
             static_cast<std::size_t>(x)] = colour;
 }
 
-// Cannot fail, so that a call needs no way out past the picture's buffer (in the web build every
-// call that might unwind goes through the page's script).
+// noexcept: in the web build every call that might throw goes through the page's script, two
+// thousand of them for one picture.
 void draw_cell(Image& image, int cell_x, int cell_y, int cell_width, std::uint16_t cell,
                const PictureOptions& options, bool with_cursor) noexcept {
   const std::uint8_t code = cell_code(cell);
