@@ -930,6 +930,39 @@ describe("the page", { skip }, () => {
     }
   });
 
+  test("shows the program's first screen at once; keys pressed on it reach the program in order", { timeout: 60000 }, async () => {
+    for (const [program, language, keys] of [
+      ["signal_synthesis", "ru", ["Down", "Down", "F5"]],
+      ["transient_analysis", "en", ["F1"]],
+    ]) {
+      const context = await newContext();
+      const page = await context.newPage();
+      page.setDefaultTimeout(kTimeout);
+      page.errors = [];
+      page.on("pageerror", (error) => page.errors.push(error.message));
+      // The module is held back until the keys have been pressed.
+      let letThrough = null;
+      const heldBack = new Promise((resolve) => (letThrough = resolve));
+      await page.route(`**/${program}.wasm`, async (route) => {
+        await heldBack;
+        await route.continue();
+      });
+      const query = language === "en" ? "?lang=en&blink=off" : "?blink=off";
+      await page.goto(`${site.url}${program}.html${query}`);
+      // The text picture enlarged on the screen: the opening picture is shown.
+      await page.waitForFunction(() => document.getElementById("screen").width % 720 === 0);
+      const label = `${program} (${language})`;
+      await expectNativePicture(page, program, "", `${label}: opening picture`, language);
+      for (const token of keys) for (const press of browserKeys(token)) await pressKey(page, press);
+      assert.equal(await state(page), "loading", `${label}: the program has not started yet`);
+      letThrough();
+      assert.equal(await settle(page), "waiting");
+      await expectNativePicture(page, program, keys.join(" "), `${label}: keys pressed before the start`, language);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    }
+  });
+
   test("says so when the program cannot be loaded, and offers to try again", { timeout: 60000 }, async () => {
     const context = await newContext();
     const page = await context.newPage();
@@ -938,6 +971,12 @@ describe("the page", { skip }, () => {
     await page.route("**/*.wasm", (route) => (refuse ? route.abort() : route.continue()));
     await page.goto(`${site.url}transient_analysis.html?blink=off`);
     assert.equal(await settle(page), "failed");
+    // The opening picture is taken away: no menu stands there that will not answer.
+    const black = await page.$eval("#screen", (canvas) => {
+      const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      return data.every((value, i) => i % 4 === 3 || value === 0);
+    });
+    assert.ok(black, "the screen is black behind the notice");
     const notice = page.locator("#notice");
     assert.match(await notice.innerText(), /ошибк/);
     refuse = false;

@@ -5,11 +5,13 @@
 // otherwise enlarged by whole numbers and smoothed down by the browser as it composes the page: at
 // most one blended row and column per pixel). The PC's keys reach the program wherever the focus is
 // on the page, and the browser's keys for reloading or leaving it do nothing while the program
-// runs; on a touch screen a key bar stands beside the picture. Leaving a page on which something
-// has been typed asks first. The files the program hands out (F2) are offered as downloads. When
-// the program has ended the page offers a new start. A paste (Ctrl+V, Shift+Insert or the context
-// menu) types the characters pasted, as the terminal and the window do. The arrows, PgUp, PgDn and
-// Backspace of the key bar repeat while held, as a keyboard's keys do.
+// runs; on a touch screen a key bar stands beside the picture. Until the program has started, the
+// screen shows its first screen as the build rendered it (the opening picture), and the keys
+// pressed on it reach the program once it waits on that screen, one at a time. Leaving a page on
+// which something has been typed asks first. The files the program hands out (F2) are offered as
+// downloads. When the program has ended the page offers a new start. A paste (Ctrl+V, Shift+Insert
+// or the context menu) types the characters pasted, as the terminal and the window do. The arrows,
+// PgUp, PgDn and Backspace of the key bar repeat while held, as a keyboard's keys do.
 //
 // For a screen reader the page holds the settled screen as text beside the canvas (#screen-text,
 // hidden from the eye only) and says in a polite live region (#spoken) what changed: the window
@@ -229,7 +231,10 @@ function compiledModule(file) {
   return compiled;
 }
 
-function startProgram(createProgram) {
+// Readies a program page as it is read, before the program's module has arrived: its lines in the
+// site's language, the screen fitted to the page and showing the program's opening picture (below).
+// Gives { start(createProgram) }, which runs the program once its module's script is there.
+function openProgramPage() {
   // The service worker is fetched once the page is whole, not in the way of its first picture.
   if (document.readyState === "complete") keepSiteOffline();
   else window.addEventListener("load", keepSiteOffline, { once: true });
@@ -248,6 +253,14 @@ function startProgram(createProgram) {
   let run = null; // the page object of the current run of the program
   let pictureHeld = false; // #picture holds a picture of the program (until then both are black)
   let area = null; // the screen's area in device pixels (fit)
+  let createProgram = null; // the module's (start)
+  // The opening picture is the program's first screen as the build rendered it
+  // (programs/opening_pictures/; the page's head decodes it, window.openingPictures), shown until
+  // the program shows its own, the same picture. Keys pressed on it wait in `keysBeforeStart` for
+  // the program.
+  let opening = false; // the opening picture is shown, the program not yet waiting on its screen
+  let openingOver = false; // the program failed before it was drawn: it is not drawn any more
+  let keysBeforeStart = [];
 
   const setState = (state) => {
     document.body.dataset.state = state;
@@ -311,10 +324,25 @@ function startProgram(createProgram) {
   const running = () => run !== null && run.keyDown !== null;
 
   // Hands a key to the program; true when the program takes it from the browser.
-  const press = (key, code, modifiers) => {
+  const handOver = (key, code, modifiers) => {
     if (!running() || !run.keyDown(key, code, modifiers)) return false;
     if ([...key].length === 1) run.typed = true;
     return true;
+  };
+  // A key pressed on the opening picture, or while keys pressed on it are still waiting, waits for
+  // the program (handOverWaitingKey); the browser keeps its commands (Ctrl, Meta) meanwhile.
+  const press = (key, code, modifiers) => {
+    if (!opening && keysBeforeStart.length === 0) return handOver(key, code, modifiers);
+    if (modifiers & (2 | 8)) return false;
+    // As many as the PC's keyboard buffer holds: a key held down meanwhile repeats into it.
+    if (keysBeforeStart.length < 15) keysBeforeStart.push([key, code, modifiers]);
+    return true;
+  };
+  // The next of the keys pressed on the opening picture, once the program waits for a key and has
+  // returned to the browser: one at a time, as a person types them.
+  const handOverWaitingKey = () => {
+    while (keysBeforeStart.length > 0) if (handOver(...keysBeforeStart.shift())) return;
+    if (running()) setState("waiting");
   };
 
   // The PC's keys go to the program wherever the focus is: a click on the page's margin or
@@ -588,12 +616,20 @@ function startProgram(createProgram) {
       stopSound,
       soundPlaying,
       waiting(idle) {
-        if (run === page) setState(idle ? "waiting" : "working");
+        if (run !== page) return;
+        if (idle) opening = false; // the program waits on its first screen: the picture is its own
+        if (idle && keysBeforeStart.length > 0) {
+          setState("working");
+          queueMicrotask(handOverWaitingKey);
+          return;
+        }
+        setState(idle ? "waiting" : "working");
       },
       programEnded(ended, error) {
         if (run !== page) return;
         page.keyDown = null;
         stopSound();
+        if (!page.painted) forgetOpeningPicture(); // a menu that will not answer is not shown
         if (ended) {
           setState("ended");
           offerRestart(pageTexts.ended);
@@ -621,5 +657,48 @@ function startProgram(createProgram) {
     canvas.focus();
   };
 
-  start();
+  // The opening picture of the page's language, drawn as soon as it is decoded, unless the program
+  // has shown a picture of its own by then. Settled once the frame that shows it has been made (or
+  // at once without one): the program's start keeps the page busy for a while.
+  const showOpeningPicture = () => {
+    const decoded = (window.openingPictures || {})[siteLanguage];
+    if (!decoded) return Promise.resolve();
+    const shownInFrame = () =>
+      new Promise((settle) => {
+        // A page out of sight makes no frames.
+        const late = setTimeout(settle, 100);
+        requestAnimationFrame(() => {
+          clearTimeout(late);
+          setTimeout(settle, 0);
+        });
+      });
+    return decoded.then(
+      (image) => {
+        if (pictureHeld || openingOver) return undefined;
+        held.drawImage(image, 0, 0);
+        pictureHeld = true;
+        opening = true;
+        draw();
+        return shownInFrame();
+      },
+      () => {},
+    );
+  };
+  const forgetOpeningPicture = () => {
+    openingOver = true;
+    keysBeforeStart = [];
+    if (!opening) return;
+    opening = false;
+    pictureHeld = false;
+    shown.fillStyle = "#000";
+    shown.fillRect(0, 0, canvas.width, canvas.height);
+  };
+  const openingShown = showOpeningPicture();
+
+  return {
+    start(programOfModule) {
+      createProgram = programOfModule;
+      openingShown.then(start);
+    },
+  };
 }
