@@ -4,7 +4,8 @@
 // script, each the median of RUNS cold loads (a fresh browser context, nothing cached). The goal
 // is at most 2 times the reference. Also timed: the frame that shows the program's own settled
 // main menu, once with the program and once with a stand-in for it, to tell the page's own part
-// from the program's.
+// from the program's. RUNS is 21 by default: the reference's first frame comes either at once or
+// a frame later, and the median of fewer loads jumps between the two.
 // Uses the browser test's harness and packages (tests/web; scripts/test-web installs them).
 //   node bench/first_paint_web.mjs [RUNS] [PROGRAM]
 import { createRequire } from "node:module";
@@ -17,7 +18,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, "../tests/web/package.json"));
 const { chromium } = require("playwright-core");
 
-const runs = Number(process.argv[2] || 7);
+const runs = Number(process.argv[2] || 21);
 const program = process.argv[3] || "signal_synthesis";
 
 // The reference: the program's picture size, filled and put on the canvas as the page parses.
@@ -114,10 +115,11 @@ try {
   }
   const reference = median(referenceTimes);
   const against = (times) => `${median(times).toFixed(1)} ms = ${(median(times) / reference).toFixed(2)} x`;
+  const met = median(firstTimes) <= 2 * reference;
   console.log(
     `${program}: the main menu on the screen ${against(firstTimes)} the reference's ` +
-      `${reference.toFixed(1)} ms (goal <= 2); the program's own, settled: ${against(settledTimes)}, ` +
-      `with a stand-in for the program ${against(standInTimes)}`,
+      `${reference.toFixed(1)} ms (goal <= 2: ${met ? "met" : "NOT met"}); the program's own, ` +
+      `settled: ${against(settledTimes)}, with a stand-in for the program ${against(standInTimes)}`,
   );
 } finally {
   await browser.close();

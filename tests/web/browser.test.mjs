@@ -964,26 +964,29 @@ describe("the page", { skip }, () => {
   });
 
   test("says so when the program cannot be loaded, and offers to try again", { timeout: 60000 }, async () => {
-    const context = await newContext();
-    const page = await context.newPage();
-    page.setDefaultTimeout(kTimeout);
-    let refuse = true;
-    await page.route("**/*.wasm", (route) => (refuse ? route.abort() : route.continue()));
-    await page.goto(`${site.url}transient_analysis.html?blink=off`);
-    assert.equal(await settle(page), "failed");
-    // The opening picture is taken away: no menu stands there that will not answer.
-    const black = await page.$eval("#screen", (canvas) => {
-      const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-      return data.every((value, i) => i % 4 === 3 || value === 0);
-    });
-    assert.ok(black, "the screen is black behind the notice");
-    const notice = page.locator("#notice");
-    assert.match(await notice.innerText(), /ошибк/);
-    refuse = false;
-    await notice.getByRole("button").click();
-    assert.equal(await settle(page), "waiting");
-    await expectNativePicture(page, "transient_analysis", "", "loaded on the second try");
-    await context.close();
+    // The module, and the module's script.
+    for (const file of ["transient_analysis.wasm", "transient_analysis.js"]) {
+      const context = await newContext();
+      const page = await context.newPage();
+      page.setDefaultTimeout(kTimeout);
+      let refuse = true;
+      await page.route(`**/${file}`, (route) => (refuse ? route.abort() : route.continue()));
+      await page.goto(`${site.url}transient_analysis.html?blink=off`);
+      assert.equal(await settle(page), "failed", file);
+      // The opening picture is taken away: no menu stands there that will not answer.
+      const black = await page.$eval("#screen", (canvas) => {
+        const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        return data.every((value, i) => i % 4 === 3 || value === 0);
+      });
+      assert.ok(black, `${file}: the screen is black behind the notice`);
+      const notice = page.locator("#notice");
+      assert.match(await notice.innerText(), /ошибк/);
+      refuse = false;
+      await notice.getByRole("button").click();
+      assert.equal(await settle(page), "waiting", file);
+      await expectNativePicture(page, "transient_analysis", "", `loaded on the second try (${file})`);
+      await context.close();
+    }
   });
 
   test("starts both programs without the network after one visit, and takes an updated site", { timeout: 120000 }, async () => {

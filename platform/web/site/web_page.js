@@ -214,15 +214,21 @@ function newsOf(before, after) {
 }
 
 // The program's module, fetched and compiled once for every run of the page: the page's head
-// starts that (window.programModule) before anything else is read; without it, after a failure or
-// from a server that names the module's type wrongly (streaming refused), it is fetched here.
+// fetches it (window.programResponse) before anything else is read, and it is compiled as it
+// arrives; without that response, after a failure or from a server that names the module's type
+// wrongly (streaming refused), it is fetched here.
 function compiledModule(file) {
   const fetched = () =>
     fetch(file, { credentials: "same-origin" }).then((response) => {
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return response.arrayBuffer();
     });
-  const early = window.programModule || Promise.resolve(null);
+  const early =
+    window.programModule ||
+    (window.programResponse
+      ? WebAssembly.compileStreaming(window.programResponse).catch(() => null)
+      : Promise.resolve(null));
+  window.programResponse = null; // a response is read once
   const compiled = early.then((module) => module || fetched().then((bytes) => WebAssembly.compile(bytes)));
   window.programModule = compiled;
   compiled.catch(() => {
@@ -231,9 +237,10 @@ function compiledModule(file) {
   return compiled;
 }
 
-// Readies a program page as it is read, before the program's module has arrived: its lines in the
-// site's language, the screen fitted to the page and showing the program's opening picture (below).
-// Gives { start(createProgram) }, which runs the program once its module's script is there.
+// Opens a program page as it is read: its lines in the site's language, the screen fitted to the
+// page and showing the program's opening picture (below); then runs the program, once the frame
+// that shows that picture has been made: compiling the module (body's data-module) and running its
+// script (data-script) keep the page's thread busy.
 function openProgramPage() {
   // The service worker is fetched once the page is whole, not in the way of its first picture.
   if (document.readyState === "complete") keepSiteOffline();
@@ -253,7 +260,7 @@ function openProgramPage() {
   let run = null; // the page object of the current run of the program
   let pictureHeld = false; // #picture holds a picture of the program (until then both are black)
   let area = null; // the screen's area in device pixels (fit)
-  let createProgram = null; // the module's (start)
+  let createProgram = null; // the module's script's (programOfModule)
   // The opening picture is the program's first screen as the build rendered it
   // (programs/opening_pictures/; the page's head decodes it, window.openingPictures), shown until
   // the program shows its own, the same picture. Keys pressed on it wait in `keysBeforeStart` for
@@ -641,25 +648,48 @@ function openProgramPage() {
     };
     run = page;
     const failed = (error) => page.programEnded(false, String(error));
-    createProgram({
-      page,
-      canvas,
-      arguments: [`--lang=${siteLanguage}`],
-      onAbort: failed,
-      // The module compiled while the page was read.
-      instantiateWasm(imports, receive) {
-        compiledModule(document.body.dataset.module)
-          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-          .catch(failed);
-        return {};
-      },
-    }).catch(failed);
+    programOfModule()
+      .then((create) =>
+        create({
+          page,
+          canvas,
+          arguments: [`--lang=${siteLanguage}`],
+          onAbort: failed,
+          // The module compiled as it arrived.
+          instantiateWasm(imports, receive) {
+            compiledModule(document.body.dataset.module)
+              .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+              .catch(failed);
+            return {};
+          },
+        }),
+      )
+      .catch(failed);
     canvas.focus();
   };
 
+  // The module's script, which gives createProgram: run with the first run of the program (and
+  // again after it could not be loaded).
+  const programOfModule = () =>
+    createProgram
+      ? Promise.resolve(createProgram)
+      : new Promise((loaded, failed) => {
+          const script = document.createElement("script");
+          script.src = document.body.dataset.script;
+          script.onload = () => {
+            createProgram = window.createProgram;
+            loaded(createProgram);
+          };
+          script.onerror = () => {
+            script.remove();
+            failed(new Error(document.body.dataset.script));
+          };
+          document.body.append(script);
+        });
+
   // The opening picture of the page's language, drawn as soon as it is decoded, unless the program
   // has shown a picture of its own by then. Settled once the frame that shows it has been made (or
-  // at once without one): the program's start keeps the page busy for a while.
+  // at once without one).
   const showOpeningPicture = () => {
     const decoded = (window.openingPictures || {})[siteLanguage];
     if (!decoded) return Promise.resolve();
@@ -693,12 +723,8 @@ function openProgramPage() {
     shown.fillStyle = "#000";
     shown.fillRect(0, 0, canvas.width, canvas.height);
   };
-  const openingShown = showOpeningPicture();
-
-  return {
-    start(programOfModule) {
-      createProgram = programOfModule;
-      openingShown.then(start);
-    },
-  };
+  showOpeningPicture().then(() => {
+    compiledModule(document.body.dataset.module);
+    start();
+  });
 }
