@@ -268,6 +268,7 @@ function openProgramPage() {
   let opening = false; // the opening picture is shown, the program not yet waiting on its screen
   let openingOver = false; // the program failed before it was drawn: it is not drawn any more
   let keysBeforeStart = [];
+  let openingAtOwnSize = false; // the screen's pixels are the opening picture's own (see below)
 
   const setState = (state) => {
     document.body.dataset.state = state;
@@ -281,6 +282,10 @@ function openProgramPage() {
   const draw = () => {
     drawPending = false;
     if (!area) return;
+    if (openingAtOwnSize) {
+      shown.drawImage(picture, 0, 0);
+      return;
+    }
     const width = Math.max(1, Math.ceil(area.width / picture.width)) * picture.width;
     const height = Math.max(1, Math.ceil(area.height / picture.height)) * picture.height;
     if (canvas.width !== width || canvas.height !== height) {
@@ -586,6 +591,7 @@ function openProgramPage() {
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
         held.putImageData(new ImageData(pixels, width, height), 0, 0);
         pictureHeld = true;
+        enlargeAsTheProgramsPictures();
         // The run's first picture at once, in the frame being made; later ones once a frame.
         if (!page.painted) draw();
         else drawSoon();
@@ -705,14 +711,26 @@ function openProgramPage() {
     return decoded.then(
       (image) => {
         if (pictureHeld || openingOver) return undefined;
+        // At its own size, enlarged by the browser as it composes the page (to the nearest pixel):
+        // in the first frame sooner than enlarged by whole numbers first, as the program's pictures
+        // are, which differs at most in the pixels along a picture pixel's edge. The program's first
+        // picture stands in its place.
+        canvas.width = image.width;
+        canvas.height = image.height;
+        canvas.classList.add("opening");
+        openingAtOwnSize = true;
+        shown.drawImage(image, 0, 0);
         held.drawImage(image, 0, 0);
         pictureHeld = true;
         opening = true;
-        draw();
         return shownInFrame();
       },
       () => {},
     );
+  };
+  const enlargeAsTheProgramsPictures = () => {
+    openingAtOwnSize = false;
+    canvas.classList.remove("opening");
   };
   const forgetOpeningPicture = () => {
     openingOver = true;
@@ -720,6 +738,7 @@ function openProgramPage() {
     if (!opening) return;
     opening = false;
     pictureHeld = false;
+    enlargeAsTheProgramsPictures();
     shown.fillStyle = "#000";
     shown.fillRect(0, 0, canvas.width, canvas.height);
   };
