@@ -958,6 +958,12 @@ describe("the page", { skip }, () => {
       letThrough();
       assert.equal(await settle(page), "waiting");
       await expectNativePicture(page, program, keys.join(" "), `${label}: keys pressed before the start`, language);
+      // The opening picture stood at its own size; the program's are enlarged over the screen.
+      const [pixels, shown] = await page.$eval("#screen", (canvas) => [
+        canvas.width,
+        canvas.getBoundingClientRect().width * window.devicePixelRatio,
+      ]);
+      assert.ok(pixels >= shown, `${label}: ${pixels} pixels across a screen ${shown} wide`);
       assert.deepEqual(page.errors, []);
       await context.close();
     }
