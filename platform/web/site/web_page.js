@@ -262,7 +262,7 @@ function openProgramPage() {
   let area = null; // the screen's area in device pixels (fit)
   let createProgram = null; // the module's script's (programOfModule)
   // The opening picture is the program's first screen as the build rendered it
-  // (programs/opening_pictures/; the page's head decodes it, window.openingPictures), shown until
+  // (programs/opening_pictures/; the page's head loads it, window.openingPictures), shown until
   // the program shows its own, the same picture. Keys pressed on it wait in `keysBeforeStart` for
   // the program.
   let opening = false; // the opening picture is shown, the program not yet waiting on its screen
@@ -693,7 +693,7 @@ function openProgramPage() {
           document.body.append(script);
         });
 
-  // The opening picture of the page's language, drawn as soon as it is decoded, unless the program
+  // The opening picture of the page's language, drawn as soon as it is loaded, unless the program
   // has shown a picture of its own by then. Settled once the frame that shows it has been made (or
   // at once without one).
   const showOpeningPicture = () => {
